@@ -1,19 +1,8 @@
 #include "box_design.h"
+#include "unit_factors.h"
 
 namespace resonara {
 namespace {
-
-// Metric -> English factors; each English -> metric factor is the
-// double-precision reciprocal of its partner, so a round trip multiplies by one
-// up to rounding.
-constexpr double kLitersToCubicFeet = 0.0353146667;
-constexpr double kCubicFeetToLiters = 28.316846609230495;
-constexpr double kCentimetresToInches = 0.3937007874;
-constexpr double kInchesToCentimetres = 2.5400000000101604;
-constexpr double kMillimetresToInches = 1 / 25.4;
-constexpr double kInchesToMillimetres = 25.4;
-constexpr double kLitersToCubicInches = 61.023744095;
-constexpr double kCubicInchesToLiters = 0.01638706399992811;
 
 struct Factors {
     double volume;       // Vas

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "box_design.h"
+
+namespace resonara {
+
+// The highest air velocity in the ports over the curve grid at Pmax, and where.
+// Above some 17 m/s a port is apt to chuff; its peak, not its value at Fb, tells.
+struct PeakPortVelocity {
+    double velocity_m_s;  // NaN when no sample is a number
+    double frequency_Hz;  // the lowest frequency of the peak; NaN with it
+};
+
+// From the port velocity curve of ComputeRatedPowerCurves(). NaN samples are
+// passed over; an infinite one (no ports) is the peak.
+PeakPortVelocity FindPeakPortVelocity(const ResponseCurve& portVelocity_m_s);
+
+}  // namespace resonara
