@@ -1,10 +1,12 @@
 #include "chart_labels.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "chart_scale.h"
 #include "palette.h"
+#include "text_cell.h"
 
 namespace resonara {
 
@@ -54,22 +56,39 @@ constexpr std::array<LevelLabel, 11> kLevelLabels{{
 constexpr Point kLevelUnitRightTop{40, 360};
 constexpr std::string_view kLevelUnit = "dB";
 
+// Every label of a mode in drawing order: the centred ones, then the right-aligned ones.
+template <typename Visit>
+void ForEachAxisLabel(bool outputMode, Visit visit) {
+    for (const FrequencyLabel& label : kFrequencyLabels) {
+        visit(TA_CENTER | TA_TOP, Point{FrequencyToX(label.frequency_Hz), kFrequencyLabelTop_px}, label.text);
+    }
+    visit(TA_CENTER | TA_TOP, Point{kTitleCentre_px, kFrequencyAxisTitleTop_px}, kFrequencyAxisTitle);
+    visit(TA_CENTER | TA_TOP, Point{kTitleCentre_px, kChartTitleTop_px}, outputMode ? kOutputTitle : kPowerTitle);
+    for (const LevelLabel& label : kLevelLabels) {
+        visit(TA_RIGHT | TA_TOP, Point{kLevelLabelRight_px, label.top_px}, outputMode ? label.output_dB : label.power);
+    }
+    visit(TA_RIGHT | TA_TOP, kLevelUnitRightTop, kLevelUnit);
+}
+
 }  // namespace
 
 void DrawAxisLabels(Surface& surface, bool outputMode) {
     surface.SetBkColor(kLabelGrey);
-    surface.SetTextAlign(TA_CENTER | TA_TOP);
-    for (const FrequencyLabel& label : kFrequencyLabels) {
-        surface.TextOut(FrequencyToX(label.frequency_Hz), kFrequencyLabelTop_px, label.text);
-    }
-    surface.TextOut(kTitleCentre_px, kFrequencyAxisTitleTop_px, kFrequencyAxisTitle);
-    surface.TextOut(kTitleCentre_px, kChartTitleTop_px, outputMode ? kOutputTitle : kPowerTitle);
+    ForEachAxisLabel(outputMode, [&surface](unsigned align, Point at, std::string_view text) {
+        surface.SetTextAlign(align);
+        surface.TextOut(at.x, at.y, text);
+    });
+}
 
-    surface.SetTextAlign(TA_RIGHT | TA_TOP);
-    for (const LevelLabel& label : kLevelLabels) {
-        surface.TextOut(kLevelLabelRight_px, label.top_px, outputMode ? label.output_dB : label.power);
-    }
-    surface.TextOut(kLevelUnitRightTop.x, kLevelUnitRightTop.y, kLevelUnit);
+Rect AxisLabelBounds(const FontMetricsTable& font) {
+    std::optional<Rect> bounds;
+    const auto enclose = [&](unsigned align, Point at, std::string_view text) {
+        const Rect cell = TextCell(font, at, align, text);
+        bounds = bounds ? Enclosing(*bounds, cell) : cell;
+    };
+    ForEachAxisLabel(true, enclose);
+    ForEachAxisLabel(false, enclose);
+    return *bounds;
 }
 
 }  // namespace resonara

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "surface.h"
+#include "svg_font_metrics.h"
 
 namespace resonara {
 
@@ -9,5 +10,8 @@ namespace resonara {
 // are those of the output mode when `outputMode`, else of the power mode.
 // Leaves the grey background and right alignment set.
 void DrawAxisLabels(Surface& surface, bool outputMode);
+
+// The cells of every label of both modes together, as `font` sizes them.
+Rect AxisLabelBounds(const FontMetricsTable& font);
 
 }  // namespace resonara

@@ -9,15 +9,19 @@ namespace resonara {
 
 namespace {
 
+// The frame's outer column and lower row lie just outside the plot rectangle.
+constexpr int kFrameLeft_px = kPlotLeft_px - 1;
+constexpr int kFrameBottom_px = kPlotBottom_px + 1;
+
 // Drawn after the background and before the grid, whose lines at the left
 // column and bottom row then cover the frame's inner column and row.
 constexpr std::array<Point, 6> kFramePath{{
     {kPlotLeft_px, kPlotTop_px},
     {kPlotLeft_px, kPlotBottom_px},
     {kPlotRight_px, kPlotBottom_px},
-    {kPlotRight_px, kPlotBottom_px + 1},
-    {kPlotLeft_px - 1, kPlotBottom_px + 1},
-    {kPlotLeft_px - 1, kPlotTop_px},
+    {kPlotRight_px, kFrameBottom_px},
+    {kFrameLeft_px, kFrameBottom_px},
+    {kFrameLeft_px, kPlotTop_px},
 }};
 
 constexpr std::array<double, 19> kGridFrequencies_Hz{
@@ -48,5 +52,7 @@ void DrawPlotGrid(Surface& surface) {
     for (double f : kGridFrequencies_Hz) DrawVertical(surface, FrequencyToX(f));
     for (int y = kPlotBottom_px; y >= kPlotTop_px; y -= kGridRowStep_px) DrawHorizontal(surface, y);
 }
+
+Rect PlotBounds() { return {kFrameLeft_px, kPlotTop_px, kPlotRight_px + 1, kFrameBottom_px + 1}; }
 
 }  // namespace resonara

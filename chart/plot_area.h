@@ -18,4 +18,8 @@ void DrawPlotFrame(Surface& surface);
 // lines every 25 rows from the bottom edge up to the top edge.
 void DrawPlotGrid(Surface& surface);
 
+// Every pixel the three parts above cover: the plot with the frame's outer
+// column on the left and its two rows at the bottom. Right and bottom exclusive.
+Rect PlotBounds();
+
 }  // namespace resonara

@@ -1,0 +1,93 @@
+#include "overlay_chart.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "chart_labels.h"
+#include "chart_scale.h"
+#include "curve_plot.h"
+#include "overlay_palette.h"
+#include "palette.h"
+#include "plot_area.h"
+#include "svg_font_metrics.h"
+#include "usable_output.h"
+
+namespace resonara {
+namespace {
+
+constexpr Pen kBackgroundPen{1, kPlotBlue};
+constexpr Pen kFramePen{1, kBlack};
+constexpr Pen kGridPen{1, kGridGrey};
+constexpr int kCurvePenWidth_px = 2;
+
+// The legend's rows, stacked upwards so that the last sits where the main
+// chart's "Thermal Limit" row sits. Names are right-aligned inside the plot so
+// that a long one grows to the left, and each line ends a gap before its name.
+constexpr int kLegendLastRowTop_px = 442;
+constexpr int kLegendRowStep_px = 18;
+constexpr int kLegendTextRight_px = kPlotRight_px - 6;
+constexpr int kLegendLineLength_px = 40;
+constexpr int kLegendLineGap_px = 10;
+constexpr int kLegendLineBelowTop_px = 10;  // the line through the middle of the text cell
+
+using CurvePens = std::array<Pen, kMaxOverlayDesigns>;
+
+constexpr CurvePens MakeCurvePens() {
+    CurvePens pens{};
+    for (std::size_t i = 0; i < kMaxOverlayDesigns; ++i) pens[i] = {kCurvePenWidth_px, kOverlayColors[i]};
+    return pens;
+}
+
+constexpr CurvePens kCurvePens = MakeCurvePens();
+
+CurveRows RowsOf(const BoxDesign& design, OverlayMode mode) {
+    if (mode == OverlayMode::Output) return MapCurveRows(design.curveA, OutputLevelToY);
+    return MapCurveRows(UsableMaximumOutput(design.curveB, design.curveC), PowerLevelToY);
+}
+
+void DrawCurves(Surface& surface, std::span<const OverlayDesign> designs, OverlayMode mode) {
+    const CurveColumns x = MapCurveColumns();
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        if (designs[i].design.calculated != 1) continue;
+        surface.SelectPen(&kCurvePens[i]);
+        DrawCurve(surface, x, RowsOf(designs[i].design, mode));
+    }
+}
+
+void DrawLegendRow(Surface& surface, int top, const std::string& name) {
+    const int lineRight = kLegendTextRight_px - TextWidth_px(kSurfaceFontMetrics, name) - kLegendLineGap_px;
+    surface.MoveTo(lineRight - kLegendLineLength_px, top + kLegendLineBelowTop_px);
+    surface.LineTo(lineRight, top + kLegendLineBelowTop_px);
+    surface.TextOut(kLegendTextRight_px, top, name);
+}
+
+void DrawLegend(Surface& surface, std::span<const OverlayDesign> designs) {
+    surface.SetTextAlign(TA_RIGHT | TA_TOP);
+    surface.SetBkColor(kPlotBlue);
+    const int firstTop = kLegendLastRowTop_px - static_cast<int>(designs.size() - 1) * kLegendRowStep_px;
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        surface.SelectPen(&kCurvePens[i]);
+        DrawLegendRow(surface, firstTop + static_cast<int>(i) * kLegendRowStep_px, designs[i].name);
+    }
+}
+
+}  // namespace
+
+void DrawOverlayChart(Surface& surface, std::span<const OverlayDesign> designs, OverlayMode mode) {
+    designs = designs.first(std::min(designs.size(), kMaxOverlayDesigns));
+    const Pen* previousPen = surface.SelectPen(&kBackgroundPen);
+    DrawPlotBackground(surface);
+    surface.SelectPen(&kFramePen);
+    DrawPlotFrame(surface);
+    surface.SelectPen(&kGridPen);
+    DrawPlotGrid(surface);
+    surface.SelectPen(&kFramePen);
+    DrawAxisLabels(surface, mode == OverlayMode::Output);
+
+    DrawCurves(surface, designs, mode);
+    if (!designs.empty()) DrawLegend(surface, designs);
+    surface.SelectPen(previousPen);
+}
+
+}  // namespace resonara

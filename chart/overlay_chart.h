@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "box_design.h"
+#include "surface.h"
+
+namespace resonara {
+
+// A design of an overlay and the name its legend row shows.
+struct OverlayDesign {
+    std::string name;
+    BoxDesign design;
+};
+
+enum class OverlayMode {
+    Output,  // curve A of each design on the output scale
+    Power,   // the usable maximum output of each design on the power scale
+};
+
+// Several designs on the response chart's grid, scale, labels and title of the
+// mode, each curve in its own colour of kOverlayColors, in order, and a legend
+// in the plot's lower right naming each design beside a line of its colour,
+// the first design on top. A design not yet calculated keeps its legend row but
+// shows no curve. Designs beyond kMaxOverlayDesigns are not drawn; a caller
+// refuses them first. On return the pen selected before is selected again.
+void DrawOverlayChart(Surface& surface, std::span<const OverlayDesign> designs, OverlayMode mode);
+
+}  // namespace resonara
