@@ -21,10 +21,13 @@ constexpr Pen kFramePen{1, kBlack};
 constexpr Pen kGridPen{1, kGridGrey};
 constexpr int kCurvePenWidth_px = 2;
 
-// The legend's rows, stacked upwards so that the last sits where the main
-// chart's "Thermal Limit" row sits. Names are right-aligned inside the plot so
-// that a long one grows to the left, and each line ends a gap before its name.
-constexpr int kLegendLastRowTop_px = 442;
+// The legend's rows lie in the plot's right part where the mode's curves seldom
+// go: in the output mode near the top, above the passband; in the power mode
+// low down, the last row where the main chart's "Thermal Limit" row sits, below
+// the levels of the upper band. Names are right-aligned inside the plot so that
+// a long one grows to the left, and each line ends a gap before its name.
+constexpr int kOutputLegendFirstRowTop_px = kPlotTop_px + 8;
+constexpr int kPowerLegendLastRowTop_px = 442;
 constexpr int kLegendRowStep_px = 18;
 constexpr int kLegendTextRight_px = kPlotRight_px - 6;
 constexpr int kLegendLineLength_px = 40;
@@ -62,10 +65,16 @@ void DrawLegendRow(Surface& surface, int top, const std::string& name) {
     surface.TextOut(kLegendTextRight_px, top, name);
 }
 
-void DrawLegend(Surface& surface, std::span<const OverlayDesign> designs) {
+// REQUIRES: rows > 0.
+int LegendFirstRowTop(OverlayMode mode, std::size_t rows) {
+    if (mode == OverlayMode::Output) return kOutputLegendFirstRowTop_px;
+    return kPowerLegendLastRowTop_px - static_cast<int>(rows - 1) * kLegendRowStep_px;
+}
+
+void DrawLegend(Surface& surface, std::span<const OverlayDesign> designs, OverlayMode mode) {
     surface.SetTextAlign(TA_RIGHT | TA_TOP);
     surface.SetBkColor(kPlotBlue);
-    const int firstTop = kLegendLastRowTop_px - static_cast<int>(designs.size() - 1) * kLegendRowStep_px;
+    const int firstTop = LegendFirstRowTop(mode, designs.size());
     for (std::size_t i = 0; i < designs.size(); ++i) {
         surface.SelectPen(&kCurvePens[i]);
         DrawLegendRow(surface, firstTop + static_cast<int>(i) * kLegendRowStep_px, designs[i].name);
@@ -86,7 +95,7 @@ void DrawOverlayChart(Surface& surface, std::span<const OverlayDesign> designs, 
     DrawAxisLabels(surface, mode == OverlayMode::Output);
 
     DrawCurves(surface, designs, mode);
-    if (!designs.empty()) DrawLegend(surface, designs);
+    if (!designs.empty()) DrawLegend(surface, designs, mode);
     surface.SelectPen(previousPen);
 }
 

@@ -21,8 +21,8 @@ enum class OverlayMode {
 
 // Several designs on the response chart's grid, scale, labels and title of the
 // mode, each curve in its own colour of kOverlayColors, in order, and a legend
-// in the plot's lower right naming each design beside a line of its colour,
-// the first design on top. A design not yet calculated keeps its legend row but
+// at the plot's right naming each design beside a line of its colour, the
+// first design on top: near the top in the output mode, low down in the power mode. A design not yet calculated keeps its legend row but
 // shows no curve. Designs beyond kMaxOverlayDesigns are not drawn; a caller
 // refuses them first. On return the pen selected before is selected again.
 void DrawOverlayChart(Surface& surface, std::span<const OverlayDesign> designs, OverlayMode mode);

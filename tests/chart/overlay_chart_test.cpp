@@ -84,20 +84,39 @@ TEST(OverlayChart, PowerModeDrawsTheLowerOfTheTwoLimits) {
     EXPECT_EQ(CountOnRow(surface, kVermillion, 490), 0u);
 }
 
-TEST(OverlayChart, LegendNamesEachDesignRightAlignedWithItsLine) {
+// Three legend rows at `tops`: each name right-aligned at 734, its 40-pixel line
+// ending 10 pixels before the name, through the row 10 below its top.
+void CheckLegend(OverlayMode mode, const int (&tops)[3]) {
     const std::vector<OverlayDesign> designs{Flat("Small box", 0), Flat("B", 5), Flat("Third design", -5)};
-    const RecordingSurface surface = Drawn(designs, OverlayMode::Output);
+    const RecordingSurface surface = Drawn(designs, mode);
     const std::vector<TextOp> texts = surface.Texts();
     ASSERT_GE(texts.size(), 3u);
     const Pen pens[] = {kVermillion, kBlue, kBlack};
-    // Rows 18 pixels apart, the last at the window's legend row, top 442.
-    const int tops[] = {406, 424, 442};
     for (std::size_t i = 0; i < 3; ++i) {
         const TextOp& text = texts[texts.size() - 3 + i];
         EXPECT_EQ(text, (TextOp{{734, tops[i]}, TA_RIGHT | TA_TOP, kLegendBlue, designs[i].name}));
         const int lineRight = 734 - TextWidth_px(kSurfaceFontMetrics, designs[i].name) - 10;
         const std::vector<LineOp> lines = LinesWithPen(surface, pens[i]);
         EXPECT_EQ(lines.back(), (LineOp{{lineRight - 40, tops[i] + 10}, {lineRight, tops[i] + 10}, pens[i]}));
+    }
+}
+
+struct LegendCase {
+    const char* name;
+    OverlayMode mode;
+    int tops[3];
+};
+
+TEST(OverlayChart, LegendNamesEachDesignRightAlignedWithItsLine) {
+    const LegendCase cases[] = {
+        // Rows 18 pixels apart from 8 below the plot's top, above the passband.
+        {"output mode near the top", OverlayMode::Output, {248, 266, 284}},
+        // The last row at the window's "Thermal Limit" row, top 442.
+        {"power mode low down", OverlayMode::Power, {406, 424, 442}},
+    };
+    for (const LegendCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckLegend(c.mode, c.tops);
     }
 }
 

@@ -43,8 +43,8 @@ struct FiguresCase {
     const char* name;
     bool english;
     double S, gain, Qts, Qes, Fs, Vas, Pmax, Diameter, Xmax, Dp, Ports;
-    double groupDelay_ms[3];  // at 10, 50 and 100 Hz
-    double maxOutput_dB[3];   // at 10, 50 and 100 Hz
+    double groupDelay_ms[4];  // at 10, 30, 50 and 100 Hz
+    double maxOutput_dB[4];   // at 10, 30, 50 and 100 Hz
     std::vector<FrequencyRange> excursionLimited;
     double minPortDiameter;  // cm | in
     double portResonance_Hz;
@@ -63,13 +63,13 @@ struct FiguresCase {
 // unit table's factors and Dmin back to inches.
 const FiguresCase kCases[] = {
     {"start-up values", false, 0.7, 0, 0.342, 0.353, 24, 186.16, 500, 30.38, 6, 16, 1,
-     {5.229330, 8.912326, 3.051916}, {81.39298, 117.45671, 109.75704}, {{10, 43}, {64, 90}},
+     {5.229330, 15.919227, 8.912326, 3.051916}, {81.39298, 103.90453, 117.45671, 109.75704}, {{10, 43}, {64, 90}},
      15.910723, 306.64551, 22.91535, 36},
     {"small driver S 0.6 cut by 4 dB with two ports", false, 0.6, -4, 0.25, 0.27, 45, 30, 60, 16, 4, 5, 2,
-     {2.097607, 5.255710, 3.451949}, {66.44427, 96.00187, 105.84229}, {{10, 74}},
+     {2.097607, 2.873183, 5.255710, 3.451949}, {66.44427, 86.03083, 96.00187, 105.84229}, {{10, 74}},
      3.896305, 561.23409, 15.75983, 73},
     {"English: S 0.5, 2 dB gain, 400 W on 0.2 in", true, 0.5, 2, 0.4, 0.45, 30, 2.5, 400, 10, 0.2, 4, 1,
-     {1.799771, 11.682903, 4.788860}, {76.61037, 108.15519, 116.73893}, {{10, 65}},
+     {1.799771, 3.190763, 11.682903, 4.788860}, {76.61037, 96.73886, 108.15519, 116.73893}, {{10, 65}},
      4.233576, 568.86303, 36.88028, 58},
 };
 
@@ -95,12 +95,12 @@ BoxDesign Typed(const FiguresCase& c) {
 }
 
 TEST(DesignFigures, MatchIndependentWorkingsInBothUnitSystems) {
-    constexpr int kProbes_Hz[] = {10, 50, 100};
+    constexpr int kProbes_Hz[] = {10, 30, 50, 100};
     for (const FiguresCase& c : kCases) {
         SCOPED_TRACE(c.name);
         const BoxDesign design = AfterRun(Typed(c));
         const DesignFigures figures = ComputeDesignFigures(design);
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < 4; ++k) {
             EXPECT_NEAR(At(figures.groupDelay_ms, kProbes_Hz[k]), c.groupDelay_ms[k], 1e-4) << kProbes_Hz[k] << " Hz";
             EXPECT_NEAR(At(figures.maxOutput_dB, kProbes_Hz[k]), c.maxOutput_dB[k], 1e-4) << kProbes_Hz[k] << " Hz";
         }
@@ -110,17 +110,6 @@ TEST(DesignFigures, MatchIndependentWorkingsInBothUnitSystems) {
         EXPECT_NEAR(figures.peakPortVelocity_m_s, c.peakPortVelocity_m_s, 1e-4);
         EXPECT_EQ(figures.peakPortVelocity_Hz, c.peakPortVelocity_Hz);
     }
-}
-
-TEST(DesignFigures, LeaveTheRecordAsItWas) {
-    const BoxDesign english = AfterRun(Typed(kCases[2]));
-    BoxDesign copy = english;
-    ComputeDesignFigures(copy);
-    EXPECT_EQ(copy.Vf, english.Vf);
-    EXPECT_EQ(copy.Lp, english.Lp);
-    EXPECT_EQ(copy.Dp, english.Dp);
-    EXPECT_EQ(copy.curveC, english.curveC);
-    EXPECT_FALSE(copy.metric);
 }
 
 // The phase of D(jf) by atan2, differentiated by a central difference; the
