@@ -4,21 +4,17 @@
 #include <array>
 #include <cstddef>
 
-#include "chart_labels.h"
 #include "chart_scale.h"
 #include "curve_plot.h"
+#include "empty_chart.h"
 #include "overlay_palette.h"
 #include "palette.h"
-#include "plot_area.h"
 #include "svg_font_metrics.h"
 #include "usable_output.h"
 
 namespace resonara {
 namespace {
 
-constexpr Pen kBackgroundPen{1, kPlotBlue};
-constexpr Pen kFramePen{1, kBlack};
-constexpr Pen kGridPen{1, kGridGrey};
 constexpr int kCurvePenWidth_px = 2;
 
 // The legend's rows lie in the plot's right part where the mode's curves seldom
@@ -85,14 +81,8 @@ void DrawLegend(Surface& surface, std::span<const OverlayDesign> designs, Overla
 
 void DrawOverlayChart(Surface& surface, std::span<const OverlayDesign> designs, OverlayMode mode) {
     designs = designs.first(std::min(designs.size(), kMaxOverlayDesigns));
-    const Pen* previousPen = surface.SelectPen(&kBackgroundPen);
-    DrawPlotBackground(surface);
-    surface.SelectPen(&kFramePen);
-    DrawPlotFrame(surface);
-    surface.SelectPen(&kGridPen);
-    DrawPlotGrid(surface);
-    surface.SelectPen(&kFramePen);
-    DrawAxisLabels(surface, mode == OverlayMode::Output);
+    const Pen* previousPen = &surface.SelectedPen();
+    DrawEmptyChart(surface, mode == OverlayMode::Output);
 
     DrawCurves(surface, designs, mode);
     if (!designs.empty()) DrawLegend(surface, designs, mode);

@@ -2,19 +2,15 @@
 
 #include <string_view>
 
-#include "chart_labels.h"
 #include "chart_scale.h"
 #include "curve_plot.h"
+#include "empty_chart.h"
 #include "palette.h"
-#include "plot_area.h"
 
 namespace resonara {
 
 namespace {
 
-constexpr Pen kBackgroundPen{1, kPlotBlue};
-constexpr Pen kFramePen{1, kBlack};
-constexpr Pen kGridPen{1, kGridGrey};
 constexpr Pen kRedCurvePen{2, kCurveRed};
 constexpr Pen kGreenCurvePen{2, kCurveGreen};
 
@@ -58,16 +54,8 @@ void DrawPowerMode(Surface& surface, const BoxDesign& design) {
 }  // namespace
 
 void DrawResponseChart(Surface& surface, const BoxDesign& design) {
-    const Pen* previousPen = surface.SelectPen(&kBackgroundPen);
-    DrawPlotBackground(surface);
-    surface.SelectPen(&kFramePen);
-    DrawPlotFrame(surface);
-    surface.SelectPen(&kGridPen);
-    DrawPlotGrid(surface);
-
-    // The texts are drawn with the frame pen selected.
-    surface.SelectPen(&kFramePen);
-    DrawAxisLabels(surface, design.outputResponse == 1);
+    const Pen* previousPen = &surface.SelectedPen();
+    DrawEmptyChart(surface, design.outputResponse == 1);
 
     // The two flags are tested each on its own: with both at 1 both modes draw.
     surface.SelectPen(&kRedCurvePen);

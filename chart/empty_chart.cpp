@@ -1,0 +1,29 @@
+#include "empty_chart.h"
+
+#include "chart_labels.h"
+#include "palette.h"
+#include "plot_area.h"
+
+namespace resonara {
+namespace {
+
+constexpr Pen kBackgroundPen{1, kPlotBlue};
+constexpr Pen kFramePen{1, kBlack};
+constexpr Pen kGridPen{1, kGridGrey};
+
+}  // namespace
+
+void DrawEmptyChart(Surface& surface, bool outputMode) {
+    surface.SelectPen(&kBackgroundPen);
+    DrawPlotBackground(surface);
+    surface.SelectPen(&kFramePen);
+    DrawPlotFrame(surface);
+    surface.SelectPen(&kGridPen);
+    DrawPlotGrid(surface);
+
+    // The texts are drawn with the frame pen selected.
+    surface.SelectPen(&kFramePen);
+    DrawAxisLabels(surface, outputMode);
+}
+
+}  // namespace resonara
