@@ -57,6 +57,15 @@ TEST_F(InstallTest, HelpNamesEveryKeyOfTheDesignFile) {
         EXPECT_NE(run.text.find("\"" + std::string(key) + "\""), std::string::npos) << key << "\n" << run.text;
 }
 
+// Any other argument goes on to the window, which here finds no display.
+TEST_F(InstallTest, OtherArgumentsGoOnToTheWindow) {
+    for (const char* arguments : {"design.json", "--versions", "design.json --help"}) {
+        const CommandOutput run = RunCommand(CommandWithoutDisplay(Installed(), "resonara", arguments));
+        EXPECT_EQ(run.exitStatus, 1) << arguments << "\n" << run.text;
+        EXPECT_EQ(run.text.find("Usage:"), std::string::npos) << arguments << "\n" << run.text;
+    }
+}
+
 TEST_F(InstallTest, HelpThatCannotBeWrittenFails) {
     const CommandOutput run = RunCommand(CommandWithoutDisplay(Installed(), "resonara", "--help >/dev/full"));
     EXPECT_NE(run.exitStatus, 0) << run.text;
