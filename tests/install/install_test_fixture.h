@@ -15,9 +15,7 @@ protected:
         delete install_;
         install_ = nullptr;
     }
-    void SetUp() override {
-        ASSERT_EQ(install_->InstallOutput().exitStatus, 0) << install_->InstallOutput().text;
-    }
+    void SetUp() override { ASSERT_EQ(install_->InstallOutput().exitStatus, 0) << install_->InstallOutput().text; }
 
     static const ScratchInstall& Installed() { return *install_; }
 

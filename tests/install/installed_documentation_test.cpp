@@ -29,9 +29,7 @@ constexpr InformationCase kInformationCases[] = {
     {"CommandLineHelp", "resonara-cli", "--help", "Usage: resonara-cli [OPTION]...\n"},
 };
 
-void PrintTo(const InformationCase& request, std::ostream* out) {
-    *out << request.program << " " << request.arguments;
-}
+void PrintTo(const InformationCase& request, std::ostream* out) { *out << request.program << " " << request.arguments; }
 
 class InformationTest : public InstallTest, public ::testing::WithParamInterface<InformationCase> {};
 
