@@ -2,11 +2,12 @@
 # `make run` starts the program, `make test` runs the whole suite.
 
 PACKAGES := cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core desktop-file-utils appstream
+            qt6-base-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core desktop-file-utils appstream \
+            help2man man-db
 JOBS     ?= $(shell nproc)
 SUDO     := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all deps configure build run test sanitize-test fuzz monkey bench package startup-figures clean
+.PHONY: all deps configure build run test sanitize-test fuzz monkey bench package package-lint startup-figures clean
 
 all: build
 
@@ -28,7 +29,9 @@ configure: deps
 build: configure
 	cmake --build --preset default -j $(JOBS)
 
-run: build
+# Builds only the window program and the libraries it links, not the tests.
+run: configure
+	cmake --build --preset default -j $(JOBS) --target resonara
 	./build/bin/resonara
 
 test: build
@@ -56,6 +59,11 @@ bench: build
 package: PACKAGES += dpkg-dev file
 package: build
 	cmake --build --preset default --target package
+
+# lintian's verdict on that package; docs/DEVELOPING.md explains what it still says.
+package-lint: PACKAGES += lintian
+package-lint: package
+	lintian build/resonara_2.0_amd64.deb
 
 # Start-up time and peak memory of resonara against an empty dialog, RUNS starts each under Xvfb.
 startup-figures: PACKAGES += xvfb

@@ -1,4 +1,5 @@
 # What `cmake --install` and the Debian package put in place: the two programs,
+# their manual pages, the copyright file and the changelog,
 # the desktop entry, the AppStream metainfo and the icon in the hicolor theme.
 # Paths follow GNUInstallDirs: under /usr/local by default, /usr in the package.
 
@@ -12,3 +13,5 @@ install(TARGETS resonara resonara-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR
 install(FILES ${RESONARA_DESKTOP_DIR}/${RESONARA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${RESONARA_DESKTOP_DIR}/${RESONARA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 include(${CMAKE_CURRENT_LIST_DIR}/ProgramIcons.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ManPages.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/DebianDocs.cmake)

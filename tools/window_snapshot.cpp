@@ -1,5 +1,6 @@
 // Renders the main window after a calculation of the start-up design to a PNG,
-// headless: resonara-snapshot OUTPUT.png [output|power]
+// headless: resonara-snapshot OUTPUT.png [output|power|box]. "box" renders the
+// Box Calculator as "Box Calculator" opens it after that calculation.
 #include <QApplication>
 #include <QPixmap>
 #include <QWidget>
@@ -8,11 +9,12 @@
 #include <string_view>
 
 #include "application.h"
+#include "box_calc_dlg.h"
 #include "enclosure_dlg.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: resonara-snapshot OUTPUT.png [output|power]\n");
+        std::fprintf(stderr, "usage: resonara-snapshot OUTPUT.png [output|power|box]\n");
         return 2;
     }
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -22,12 +24,25 @@ int main(int argc, char** argv) {
     resonara::CEnclosureDlg dialog;
     dialog.Create();
     dialog.ShowWindow();
-    const bool power = argc > 2 && std::string_view(argv[2]) == "power";
+    const std::string_view mode = argc > 2 ? argv[2] : "output";
+    const bool power = mode == "power";
     dialog.SendCommand(power ? resonara::kPowerResponseCheck : resonara::kCalculateButton);
     if (power) dialog.SendCommand(resonara::kCalculateButton);
     QApplication::processEvents();
 
-    if (!dialog.Window()->grab().save(argv[1])) {
+    // The Box Calculator runs modally from its command; shown modeless here
+    // with the same copy of the design, it paints the same window.
+    resonara::CDialog* shown = &dialog;
+    if (mode == "box") {
+        resonara::CBoxCalcDlg& box = dialog.BoxCalculator();
+        box.CopyDesign(dialog.Design());
+        box.Create();
+        box.ShowWindow();
+        QApplication::processEvents();
+        shown = &box;
+    }
+
+    if (!shown->Window()->grab().save(argv[1])) {
         std::fprintf(stderr, "resonara-snapshot: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -1,7 +1,13 @@
+#include <iostream>
+
 #include "enclosure_app.h"
+#include "program_arguments.h"
 
 namespace {
 resonara::CEnclosureApp theApp;
 }
 
-int main(int argc, char** argv) { return theApp.Run(argc, argv); }
+int main(int argc, char** argv) {
+    if (const auto status = resonara::AnswerInformationRequest(argc, argv, std::cout)) return *status;
+    return theApp.Run(argc, argv);
+}

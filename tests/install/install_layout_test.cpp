@@ -9,7 +9,7 @@
 #include <string>
 
 #include "command_output.h"
-#include "scratch_install.h"
+#include "install_test_fixture.h"
 
 namespace resonara::test {
 namespace {
@@ -17,25 +17,6 @@ namespace {
 constexpr const char* kDesktopEntry = "share/applications/example.resonara.Resonara.desktop";
 constexpr const char* kMetainfo = "share/metainfo/example.resonara.Resonara.metainfo.xml";
 constexpr const char* kIconSizeDirs[] = {"16x16", "32x32"};
-
-class InstallTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { install_ = new ScratchInstall; }
-    static void TearDownTestSuite() {
-        delete install_;
-        install_ = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_EQ(install_->InstallOutput().exitStatus, 0) << install_->InstallOutput().text;
-    }
-
-    static const ScratchInstall& Installed() { return *install_; }
-
-private:
-    static ScratchInstall* install_;
-};
-
-ScratchInstall* InstallTest::install_ = nullptr;
 
 // The value of `key` in the desktop entry's main group, or empty.
 std::string DesktopEntryValue(const std::filesystem::path& file, const std::string& key) {
@@ -45,10 +26,14 @@ std::string DesktopEntryValue(const std::filesystem::path& file, const std::stri
     return {};
 }
 
-TEST_F(InstallTest, PutsExactlyTheProgramsDesktopEntryMetainfoAndIcons) {
+TEST_F(InstallTest, PutsExactlyTheProgramsManualPagesDocumentsDesktopEntryMetainfoAndIcons) {
     const std::set<std::string> expected = {
         "bin/resonara",
         "bin/resonara-cli",
+        "share/man/man1/resonara.1.gz",
+        "share/man/man1/resonara-cli.1.gz",
+        "share/doc/resonara/copyright",
+        "share/doc/resonara/changelog.gz",
         kDesktopEntry,
         kMetainfo,
         "share/icons/hicolor/16x16/apps/example.resonara.Resonara.png",
