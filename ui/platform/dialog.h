@@ -127,6 +127,8 @@ protected:
     virtual bool OnInitDialog();
     // The base exchanges nothing.
     virtual void DoDataExchange(DataExchange& dx);
+    // Which of a help row's texts the controls get after an exchange out; the base: metric.
+    virtual bool ShowsEnglishUnits() const;
     // Data exchange in; ends with IDOK only when it succeeds.
     virtual void OnOK();
     // Ends with IDCANCEL; no exchange.
