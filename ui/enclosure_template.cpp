@@ -113,7 +113,8 @@ static_assert(std::string_view(kCaption).substr(45) == kMakerAddress);
 }  // namespace
 
 const DialogTemplate kEnclosureTemplate{
-    102, kCaption, 512, 341, kSystemMenu | kMinimizeBox | kMaximizeBox, kControls, &kMenu, kAccessibleNames, kEnclosureHelp,
+    102, kCaption, 512, 341, kSystemMenu | kMinimizeBox | kMaximizeBox, kControls, &kMenu, kAccessibleNames,
+    kEnclosureHelp,
 };
 
 const ExchangeRow<BoxDesign> kEnclosureExchange[kEnclosureExchangeRows] = {

@@ -5,7 +5,6 @@
 // menu items.
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QCoreApplication>
 #include <QAction>
 #include <QImage>
@@ -16,6 +15,7 @@
 #include <span>
 
 #include "enclosure_dlg.h"
+#include "accessible_action.h"
 #include "monkey.h"
 #include "system_menu.h"
 
@@ -40,17 +40,6 @@ constexpr KeyRow kKeys[] = {
 void Click(const CDialog& dialog, int id) { static_cast<QAbstractButton*>(dialog.GetDlgItem(id))->click(); }
 
 void Choose(const CDialog& dialog, int command) { dialog.FindMenuItem(command)->trigger(); }
-
-// As the accessibility bridge does it: the named action of the object's
-// interface, then the event loop's turn, in which a button's click lands.
-bool DoAccessibleAction(QObject* object, const QString& action) {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-    QAccessibleActionInterface* actions = iface != nullptr ? iface->actionInterface() : nullptr;
-    if (actions == nullptr || !actions->actionNames().contains(action)) return false;
-    actions->doAction(action);
-    QCoreApplication::processEvents();
-    return true;
-}
 
 // A menu item's interface, found under the menu bar by its spoken name.
 QAccessibleInterface* MenuItemNamed(QAccessibleInterface* iface, const QString& name) {
@@ -152,19 +141,19 @@ void Monkey::PressKey() {
 void Monkey::ToggleCheckBoxAccessibly() {
     const int id = dice_.Pick(std::span<const int>(kCheckBoxes));
     Note(main_->GetDlgItemText(id));
-    if (!DoAccessibleAction(main_->GetDlgItem(id), QAccessibleActionInterface::toggleAction())) {
+    if (!DoAccessibleAction(main_->GetDlgItem(id), kToggle)) {
         findings_.Add("check box " + std::to_string(id) + " offers no Toggle");
     }
 }
 
 void Monkey::PressCalculateAccessibly() {
-    if (!DoAccessibleAction(main_->GetDlgItem(kCalculateButton), QAccessibleActionInterface::pressAction())) {
+    if (!DoAccessibleAction(main_->GetDlgItem(kCalculateButton), kPress)) {
         findings_.Add("\"Calculate\" offers no Press");
     }
 }
 
 void Monkey::PressWebsiteAccessibly() {
-    if (!DoAccessibleAction(main_->GetDlgItem(kWebsiteButton), QAccessibleActionInterface::pressAction())) {
+    if (!DoAccessibleAction(main_->GetDlgItem(kWebsiteButton), kPress)) {
         findings_.Add("the website button offers no Press");
     }
 }
@@ -178,7 +167,7 @@ void Monkey::PressUnitsItemAccessibly() {
         findings_.Add(std::string("no accessible menu item ") + name);
         return;
     }
-    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    item->actionInterface()->doAction(kPress);
     QCoreApplication::processEvents();
 }
 
