@@ -141,6 +141,21 @@ TEST_F(AccessibleActionsTest, HiddenButtonIgnoresItsAction) {
     EXPECT_TRUE(services_.MessageBoxes().empty());
 }
 
+// A mouse click cannot reach the main window while the Box Calculator is
+// open over it; neither can an action.
+TEST_F(AccessibleActionsTest, ActionsBehindAModalWindowDoNothing) {
+    services_.ExpectModal([this](CDialog& box) {
+        DoClickAction(window_, kS06Check);
+        EXPECT_FALSE(Checked(kS06Check));
+        EXPECT_EQ(Text(kVfEdit), "0");
+        box.EndDialog(IDCANCEL);
+    });
+    ChooseMenu(window_, kBoxCalculatorCommand);
+    QApplication::processEvents();
+    EXPECT_TRUE(Checked(kS07Check));
+    EXPECT_EQ(window_.Design().calculated, 0);
+}
+
 QAccessibleInterface* FindByName(QAccessibleInterface* iface, const QString& name, QAccessible::Role role) {
     for (int i = 0; i < iface->childCount(); ++i) {
         QAccessibleInterface* child = iface->child(i);

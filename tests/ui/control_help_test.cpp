@@ -32,7 +32,7 @@ struct HelpCase {
     const char* english;  // the unit the help names in English units
 };
 
-// The units of Part 2.1's two systems as the help spells them.
+// The units of the metric and English systems as the help spells them.
 constexpr HelpCase kMainWindowHelp[] = {
     {kQtsEdit, "Qts: ", "", ""},
     {kVasEdit, "Vas:  ", "in liters", "in cubic feet (ft3)"},
