@@ -4,6 +4,10 @@
   atspi_probe.py focused          name and role of the control with the focus
   atspi_probe.py show NAME        role, states, text and description of a control
   atspi_probe.py act NAME ACTION  runs the control's action (Toggle, Press) by its name
+  atspi_probe.py where NAME       the screen point at the middle of a control, "x y"
+
+NAME is the accessible name with the blanks around it left off ("Gain:" for
+the label "Gain:  ").
 """
 import sys
 import time
@@ -31,7 +35,7 @@ def find(predicate):
 
 
 def named(name):
-    return find(lambda o: o is not None and o.name == name)
+    return find(lambda o: o is not None and o.name.strip() == name)
 
 
 def states(obj):
@@ -67,6 +71,9 @@ def main(argv):
                 print("doAction(%d) %s on %r: %s" % (i, n, obj.name, action.doAction(i)))
                 return
         sys.exit("%r offers only %s" % (obj.name, names))
+    elif argv[1] == "where":
+        box = named(argv[2]).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        print("%d %d" % (box.x + box.width // 2, box.y + box.height // 2))
 
 
 if __name__ == "__main__":

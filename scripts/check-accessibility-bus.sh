@@ -52,5 +52,14 @@ DISPLAY=$display OUT=$out dbus-run-session -- bash -euo pipefail -c '
   echo "== read-only result and descriptions"
   probe show "Fb (Hz)"
   probe show "Gain (dB)"
+
+  echo "== the pointer rests on the label Gain: its tooltip"
+  xdotool mousemove $(probe where "Gain:"); sleep 2
+  import -window root "$OUT/5-gain-tooltip.png"
+
+  echo "== Alt+U, E: English units by keyboard; the help follows"
+  xdotool mousemove 0 0; xdotool key alt+u; sleep 0.5; xdotool key e; sleep 0.5
+  probe show "Vas (ft3)"
+  import -window root "$OUT/6-english.png"
 '
 echo "screenshots in $out"

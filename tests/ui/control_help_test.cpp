@@ -3,6 +3,7 @@
 // force, for the control and for the label that names it.
 #include <QAccessible>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QToolTip>
 
@@ -97,11 +98,17 @@ TEST_F(MainWindowTest, HelpOfTheOptionsSaysWhatTheyTrade) {
     EXPECT_FALSE(LabelShowing(window_, "S:")->toolTip().isEmpty());
 }
 
-// Help is something to ask for: what the window shows does not change.
-TEST_F(MainWindowTest, HelpChangesNoTextOrPlace) {
+// Help is something to ask for: what the window shows does not change, to
+// the pixel, with every tooltip and description taken away.
+TEST_F(MainWindowTest, HelpChangesNoTextPlaceOrPixel) {
     EXPECT_EQ(Text(kQtsEdit), "0.342");
     EXPECT_EQ(window_.GetDlgItem(kQtsEdit)->geometry(), DialogRectToPixels({40, 25, 40, 14}));
-    EXPECT_EQ(window_.GetDlgItem(kS06Check)->property("text").toString(), "0.6");
+    const QImage withHelp = window_.Window()->grab().toImage();
+    for (QWidget* child : window_.ClientArea()->findChildren<QWidget*>()) {
+        child->setToolTip({});
+        child->setAccessibleDescription({});
+    }
+    EXPECT_TRUE(window_.Window()->grab().toImage() == withHelp);
 }
 
 // Labels let the mouse through; resting on one still shows its help.
