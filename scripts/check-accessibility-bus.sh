@@ -3,7 +3,9 @@
 # then drives it by keyboard only (xdotool) and by an outside accessibility
 # client (scripts/atspi_probe.py), and takes screenshots along the way into
 # OUT (default build/a11y-check). Needs xvfb, xdotool, imagemagick,
-# at-spi2-core and python3-pyatspi; the program built in build/bin.
+# dbus-daemon, at-spi2-core and python3-pyatspi; the program built in
+# build/bin. Each step prints what the accessibility bus reports: the control
+# with the focus, check states, field texts and descriptions.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${OUT:-build/a11y-check}
