@@ -55,7 +55,8 @@ const ControlHelpTemplate kEnclosureHelp[kEnclosureHelpRows] = {
      "brings a warning, as air rushing through a narrow port is heard as noise."},
     {kPortsEdit, "# Ports: ",
      "# Ports: how many ports of diameter Dp the front chamber has, your choice; a count without unit.\n"
-     "More ports must each be longer (Lp) for the same tuning."},
+     "More ports must each be longer (Lp) for the same tuning, and each may be narrower before the "
+     "port warning comes."},
     {kGainEdit, "Gain:  ",
      "Gain: the passband gain of the box, your choice, in dB.\n"
      "More gain narrows the passband, shrinks Vr and shortens the port; Vf stays."},
@@ -83,7 +84,7 @@ const ControlHelpTemplate kEnclosureHelp[kEnclosureHelpRows] = {
      "The red curve is the thermal limit at Pmax, the green one the excursion limit at Xmax; "
      "the lower of the two is what the box can play."},
     {kCalculateButton, "",
-     "Calculate: designs the box for the values above and draws the chart; "
+     "Calculate: designs the box for the values typed and draws the chart; "
      "a driver value of zero stops it with a warning."},
     // Results.
     {kVfEdit, "Vf: ",
@@ -99,7 +100,7 @@ const ControlHelpTemplate kEnclosureHelp[kEnclosureHelpRows] = {
      "More Gain shrinks it."},
     {kFbEdit, "Fb: ",
      "Fb: the tuning frequency of the front chamber and its ports, in Hz; a result.\n"
-     "It lies in the middle of the passband: Fl times Fh equals Fb squared."},
+     "It lies in the geometric middle of the passband: Fl times Fh equals Fb squared."},
     {kFlEdit, "Fl:  ",
      "Fl: the lower edge of the passband, where the response is 3 dB below Gain, in Hz; a result."},
     {kFhEdit, "Fh:  ",
