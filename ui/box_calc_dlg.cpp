@@ -1,5 +1,6 @@
 #include "box_calc_dlg.h"
 
+#include "box_calc_help.h"
 #include "box_calculator_labels.h"
 #include "box_diagram.h"
 #include "qt_surface.h"
@@ -113,7 +114,7 @@ constexpr LabelField kLabelFields[] = {
 }  // namespace
 
 const DialogTemplate kBoxCalcTemplate{
-    130, "Box Calculator", 377, 271, kSystemMenu, kControls, nullptr, kAccessibleNames,
+    130, "Box Calculator", 377, 271, kSystemMenu, kControls, nullptr, kAccessibleNames, kBoxCalcHelp,
 };
 
 const CommandEntry CBoxCalcDlg::kCommands[] = {

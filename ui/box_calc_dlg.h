@@ -67,6 +67,7 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(DataExchange& dx) override;
+    bool ShowsEnglishUnits() const override { return fields_.english; }
     void OnPaint(QtSurface& surface) override;
     std::span<const CommandEntry> CommandTable() const override;
 

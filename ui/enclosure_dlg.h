@@ -74,6 +74,7 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(DataExchange& dx) override;
+    bool ShowsEnglishUnits() const override { return design_.english; }
     void OnClose() override;
     void OnSysCommand(unsigned id) override;
     void OnPaint(QtSurface& surface) override;

@@ -1,6 +1,7 @@
 // Dialog 102, menu 129 and the main window's exchange table.
 #include "enclosure_dlg.h"
 #include "enclosure_exchange.h"
+#include "enclosure_help.h"
 #include "web_addresses.h"
 
 namespace resonara {
@@ -113,6 +114,7 @@ static_assert(std::string_view(kCaption).substr(45) == kMakerAddress);
 
 const DialogTemplate kEnclosureTemplate{
     102, kCaption, 512, 341, kSystemMenu | kMinimizeBox | kMaximizeBox, kControls, &kMenu, kAccessibleNames,
+    kEnclosureHelp,
 };
 
 const ExchangeRow<BoxDesign> kEnclosureExchange[kEnclosureExchangeRows] = {

@@ -8,6 +8,7 @@
 
 #include "accessible_names.h"
 #include "application.h"
+#include "control_help.h"
 #include "dialog_window.h"
 #include "qt_text.h"
 
@@ -116,8 +117,11 @@ bool CDialog::UpdateData(bool saveAndValidate) {
     if (!HasWindow()) return false;
     DataExchange exchange(*this, saveAndValidate);
     DoDataExchange(exchange);
-    // Names that carry a unit follow the unit labels the exchange just wrote.
-    if (!saveAndValidate) ApplyAccessibleNames(template_, parts_->controls);
+    // Names and help that carry a unit follow the unit system the exchange just showed.
+    if (!saveAndValidate) {
+        ApplyAccessibleNames(template_, parts_->controls);
+        ApplyControlHelp(template_, parts_->controls, ShowsEnglishUnits());
+    }
     return !exchange.Failed();
 }
 
@@ -140,6 +144,8 @@ bool CDialog::OnInitDialog() {
 }
 
 void CDialog::DoDataExchange(DataExchange&) {}
+
+bool CDialog::ShowsEnglishUnits() const { return false; }
 
 void CDialog::CenterWindow() {
     QWidget* window = Window();

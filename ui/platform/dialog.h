@@ -30,13 +30,14 @@ struct DialogParts;
 // destroyed by DestroyWindow() or at the end of DoModal(), so each run starts
 // from the template. Between runs the object keeps its own data.
 //
-// Routing: a click on a button or check box and a menu choice send the
-// control's or item's id to SendCommand(), which looks the id up in the
-// window's CommandTable(); ids 1 and 2 not in the table run OnOK() and
-// OnCancel(). Enter sends the command of the focused push button, or else of
-// the default button (1 without one); Esc and the close box (through
-// OnClose()) send 2; none of them does anything while the control of that id
-// exists and is disabled. System menu choices reach OnSysCommand().
+// Routing: a click on a button or check box (or its accessible Press or
+// Toggle action) and a menu choice send the control's or item's id to
+// SendCommand(), which looks the id up in the window's CommandTable(); ids 1
+// and 2 not in the table run OnOK() and OnCancel(). Enter sends the command
+// of the focused push button, or else of the default button (1 without one);
+// Esc and the close box (through OnClose()) send 2; none of them does
+// anything while the control of that id exists and is disabled. System menu
+// choices reach OnSysCommand().
 //
 // Everything runs on the user-interface thread.
 class CDialog {
@@ -127,6 +128,8 @@ protected:
     virtual bool OnInitDialog();
     // The base exchanges nothing.
     virtual void DoDataExchange(DataExchange& dx);
+    // Which of a help row's texts the controls get after an exchange out; the base: metric.
+    virtual bool ShowsEnglishUnits() const;
     // Data exchange in; ends with IDOK only when it succeeds.
     virtual void OnOK();
     // Ends with IDCANCEL; no exchange.

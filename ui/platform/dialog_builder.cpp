@@ -1,7 +1,6 @@
 #include "dialog_builder.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -16,6 +15,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "accessible_buttons.h"
 #include "accessible_names.h"
 #include "program_icon.h"
 #include "qt_text.h"
@@ -153,16 +153,15 @@ void LendMnemonics(const DialogTemplate& dialogTemplate, const std::vector<Built
     }
 }
 
-void ConnectButtons(const std::vector<BuiltControl>& controls, QWidget& client,
-                    const std::function<void(int)>& onCommand) {
-    auto* group = new QButtonGroup(&client);
-    group->setExclusive(false);
+// Each button is connected on its own: a QButtonGroup would leave only one of
+// its check boxes in the Tab chain.
+void ConnectButtons(const std::vector<BuiltControl>& controls, const std::function<void(int)>& onCommand) {
     for (const BuiltControl& control : controls) {
-        if (SendsCommands(control.kind) && control.id != kNoControlId) {
-            group->addButton(static_cast<QAbstractButton*>(control.widget), control.id);
-        }
+        if (!SendsCommands(control.kind) || control.id == kNoControlId) continue;
+        auto* button = static_cast<QAbstractButton*>(control.widget);
+        QObject::connect(button, &QAbstractButton::clicked, button, [onCommand, id = control.id] { onCommand(id); });
+        MakeAccessibleActionsClick(*button);
     }
-    QObject::connect(group, &QButtonGroup::idClicked, group, onCommand);
 }
 
 QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget& window, const std::function<void(int)>& onCommand) {
@@ -198,7 +197,7 @@ BuiltDialog BuildDialog(const DialogTemplate& dialogTemplate, QWidget& window, Q
     }
     SendGroupBoxesBack(built.controls);
     LendMnemonics(dialogTemplate, built.controls);
-    ConnectButtons(built.controls, client, onCommand);
+    ConnectButtons(built.controls, onCommand);
     ApplyAccessibleNames(dialogTemplate, built.controls);
     if (dialogTemplate.menu != nullptr) built.menuBar = BuildMenuBar(*dialogTemplate.menu, window, onCommand);
     return built;

@@ -72,6 +72,18 @@ struct AccessibleNameTemplate {
     int label = kNoControlId;    // a label whose text is the unit (row with a name) or the whole name
 };
 
+// What a control is for: its tooltip, which screen readers also speak as
+// its description. A text that names a unit comes in both unit systems; a row
+// without an English text reads the same in both. The label that names the
+// control on screen, found by its template text because most labels have no
+// id, shows the same help.
+struct ControlHelpTemplate {
+    int controlId = kNoControlId;
+    std::string_view label = {};    // e.g. "Vas:  "; empty when no label names the control
+    std::string_view metric = {};   // e.g. "... in liters ..."
+    std::string_view english = {};  // e.g. "... in cubic feet (ft3) ..."; empty: as `metric`
+};
+
 // Bits of DialogTemplate::frame. Every frame has a caption and a fixed size.
 enum FrameStyle : unsigned {
     kPlainFrame = 0,
@@ -88,6 +100,7 @@ struct DialogTemplate {
     std::span<const ControlTemplate> controls;  // template order, which is also the tab order
     const MenuTemplate* menu = nullptr;         // REQUIRES: static data, like the template
     std::span<const AccessibleNameTemplate> accessibleNames = {};  // one row per field
+    std::span<const ControlHelpTemplate> help = {};                 // one row per control explained
 };
 
 }  // namespace resonara

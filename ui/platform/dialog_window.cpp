@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 
 #include "dialog.h"
 #include "qt_surface.h"
@@ -19,6 +21,36 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
 }
 
 ClientWidget::ClientWidget(CDialog& dialog, QWidget* parent) : QWidget(parent), dialog_(dialog) {}
+
+namespace {
+
+// The topmost shown child under `pos` that has a tooltip; group boxes sit
+// at the back, so a label inside one wins.
+const QWidget* ChildWithToolTipAt(const QWidget& client, QPoint pos) {
+    const QObjectList& children = client.children();
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        const auto* widget = qobject_cast<const QWidget*>(*child);
+        if (widget != nullptr && widget->isVisible() && !widget->toolTip().isEmpty() &&
+            widget->geometry().contains(pos)) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool ClientWidget::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const auto& help = static_cast<const QHelpEvent&>(*event);
+    if (const QWidget* child = ChildWithToolTipAt(*this, help.pos())) {
+        QToolTip::showText(help.globalPos(), child->toolTip(), this, child->geometry());
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
 
 void ClientWidget::paintEvent(QPaintEvent*) {
     QtSurface surface(*this);

@@ -32,11 +32,13 @@ private:
 
 // The client area below the menu bar: the window's paint goes here, under
 // the controls, and a right click on its background opens the system menu.
+// Labels let the mouse through to it, so it shows their tooltips.
 class ClientWidget final : public QWidget {
 public:
     ClientWidget(CDialog& dialog, QWidget* parent);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 

@@ -1,15 +1,21 @@
 // What the monkey does to the main window: types into its fields, clicks its
 // buttons and check boxes, chooses its menu and system menu commands,
-// presses keys, minimises, restores and repaints it.
+// presses keys, minimises, restores and repaints it, and does what assistive
+// technology does: Press and Toggle actions of its buttons, check boxes and
+// menu items.
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QAction>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <QMenuBar>
 #include <QWidget>
 #include <span>
 
 #include "enclosure_dlg.h"
+#include "accessible_action.h"
 #include "monkey.h"
 #include "system_menu.h"
 
@@ -35,6 +41,19 @@ void Click(const CDialog& dialog, int id) { static_cast<QAbstractButton*>(dialog
 
 void Choose(const CDialog& dialog, int command) { dialog.FindMenuItem(command)->trigger(); }
 
+// A menu item's interface, found under the menu bar by its spoken name.
+QAccessibleInterface* MenuItemNamed(QAccessibleInterface* iface, const QString& name) {
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (child == nullptr) continue;
+        if (child->role() == QAccessible::MenuItem && child->text(QAccessible::Name) == name) return child;
+        if (QAccessibleInterface* found = MenuItemNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
+constexpr const char* kUnitItems[] = {"English", "Metric"};
+
 }  // namespace
 
 constexpr Monkey::MainEvent Monkey::kMainEvents[] = {
@@ -54,6 +73,10 @@ constexpr Monkey::MainEvent Monkey::kMainEvents[] = {
     {"minimise", 1, kKeepsRecord, &Monkey::Minimise},
     {"restore", 1, kKeepsRecord, &Monkey::Restore},
     {"paint", 3, kKeepsRecord, &Monkey::Paint},
+    {"accessible Toggle", 8, kEndsWithExchangeOut, &Monkey::ToggleCheckBoxAccessibly},
+    {"accessible Press Calculate", 4, kEndsWithExchangeOut, &Monkey::PressCalculateAccessibly},
+    {"accessible Press website", 2, kKeepsRecord, &Monkey::PressWebsiteAccessibly},
+    {"accessible Press units item", 3, kEndsWithExchangeOut, &Monkey::PressUnitsItemAccessibly},
 };
 
 const Monkey::MainEvent& Monkey::PickEvent() {
@@ -113,6 +136,39 @@ void Monkey::PressKey() {
     if (target == nullptr) target = main_->Window();
     Note(std::string(key.name) + " at control " + std::to_string(main_->GetFocusId()));
     QTest::keyClick(target, key.key);
+}
+
+void Monkey::ToggleCheckBoxAccessibly() {
+    const int id = dice_.Pick(std::span<const int>(kCheckBoxes));
+    Note(main_->GetDlgItemText(id));
+    if (!DoAccessibleAction(main_->GetDlgItem(id), kToggle)) {
+        findings_.Add("check box " + std::to_string(id) + " offers no Toggle");
+    }
+}
+
+void Monkey::PressCalculateAccessibly() {
+    if (!DoAccessibleAction(main_->GetDlgItem(kCalculateButton), kPress)) {
+        findings_.Add("\"Calculate\" offers no Press");
+    }
+}
+
+void Monkey::PressWebsiteAccessibly() {
+    if (!DoAccessibleAction(main_->GetDlgItem(kWebsiteButton), kPress)) {
+        findings_.Add("the website button offers no Press");
+    }
+}
+
+void Monkey::PressUnitsItemAccessibly() {
+    const char* name = dice_.Pick(std::span<const char* const>(kUnitItems));
+    Note(name);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(main_->Window()->findChild<QMenuBar*>());
+    QAccessibleInterface* item = bar != nullptr ? MenuItemNamed(bar, name) : nullptr;
+    if (item == nullptr || item->actionInterface() == nullptr) {
+        findings_.Add(std::string("no accessible menu item ") + name);
+        return;
+    }
+    item->actionInterface()->doAction(kPress);
+    QCoreApplication::processEvents();
 }
 
 void Monkey::Minimise() { main_->SendSysCommand(SC_MINIMIZE); }

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "about_dlg.h"
+#include "accessible_action.h"
 #include "box_calc_dlg.h"
 #include "enclosure_dlg.h"
 #include "monkey.h"
@@ -100,12 +101,18 @@ void Monkey::DriveBoxCalculator(CDialog& box) {
                 break;
             }
             case 2:
-                if (dice_.Chance(50)) {
-                    Note("box Calculate");
-                    Click(box, kBoxCalculateButton);
-                } else {
-                    Note("box Enter at control " + std::to_string(box.GetFocusId()));
-                    QTest::keyClick(FocusOf(box), Qt::Key_Return);
+                switch (dice_.Below(3)) {
+                    case 0: Note("box Calculate"); Click(box, kBoxCalculateButton); break;
+                    case 1:
+                        Note("box accessible Press on Calculate");
+                        if (!DoAccessibleAction(box.GetDlgItem(kBoxCalculateButton), kPress)) {
+                            findings_.Add("the Box Calculator's \"Calculate\" offers no Press");
+                        }
+                        break;
+                    default:
+                        Note("box Enter at control " + std::to_string(box.GetFocusId()));
+                        QTest::keyClick(FocusOf(box), Qt::Key_Return);
+                        break;
                 }
                 if (box.IsEnded()) break;
                 CheckBoxCalculatorLabels(box, english, findings_);
@@ -124,21 +131,31 @@ void Monkey::DriveBoxCalculator(CDialog& box) {
 }
 
 void Monkey::EndBoxCalculator(CDialog& box) {
-    switch (dice_.Below(4)) {
+    switch (dice_.Below(5)) {
         case 0: Note("box Cancel"); Click(box, IDCANCEL); break;
         case 1: Note("box Esc"); QTest::keyClick(FocusOf(box), Qt::Key_Escape); break;
         case 2: Note("box close box"); box.Window()->close(); break;
-        default: Note("box close request"); box.RequestClose(); break;
+        case 3: Note("box close request"); box.RequestClose(); break;
+        default:
+            Note("box accessible Press on Cancel");
+            if (!DoAccessibleAction(box.GetDlgItem(IDCANCEL), kPress)) {
+                findings_.Add("the Box Calculator's \"Cancel\" offers no Press");
+            }
+            break;
     }
 }
 
 void Monkey::DriveAbout(CDialog& about) {
-    switch (dice_.Below(5)) {
+    switch (dice_.Below(6)) {
         case 0: Note("About OK"); Click(about, IDOK); break;
         case 1: Note("About Enter"); QTest::keyClick(FocusOf(about), Qt::Key_Return); break;
         case 2: Note("About Esc"); QTest::keyClick(FocusOf(about), Qt::Key_Escape); break;
         case 3: Note("About close box"); about.Window()->close(); break;
-        default: Note("About close request"); about.RequestClose(); break;
+        case 4: Note("About close request"); about.RequestClose(); break;
+        default:
+            Note("About accessible Press on OK");
+            if (!DoAccessibleAction(about.GetDlgItem(IDOK), kPress)) findings_.Add("the About OK offers no Press");
+            break;
     }
     if (about.IsEnded() && about.EndCode() != IDOK && about.EndCode() != IDCANCEL) {
         findings_.Add("the About window ended with " + std::to_string(about.EndCode()));

@@ -67,6 +67,10 @@ private:
     void Minimise();
     void Restore();
     void Paint();
+    void ToggleCheckBoxAccessibly();
+    void PressCalculateAccessibly();
+    void PressWebsiteAccessibly();
+    void PressUnitsItemAccessibly();
 
     // modal_drivers.cpp
     void DriveModal(CDialog& dialog);
