@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -45,9 +44,6 @@ std::string KeyError(std::string_view key, const std::string& problem) { return 
 std::string ReadInput(const Json& value, std::string_view key, std::optional<double>& input) {
     std::string text;
     if (value.is_number()) {
-        if (value.is_number_float() && !std::isfinite(value.get<double>())) {
-            return KeyError(key, "number out of range");
-        }
         text = value.dump();
     } else if (value.is_string()) {
         text = value.get<std::string>();
@@ -102,7 +98,7 @@ std::string ReadMember(std::string_view key, const Json& value, DesignInputs& de
 }
 
 // nlohmann's "[json.exception.parse_error.101] parse error at line 1, column 5: ..."
-// as "line 1, column 5: ...".
+// as "line 1, column 5: ...", and its other messages without the bracket.
 std::string ParseErrorText(const char* what) {
     std::string_view text(what);
     for (const std::string_view marker : {std::string_view("parse error at "), std::string_view("] ")}) {
@@ -121,7 +117,7 @@ DesignRead ReadDesignText(std::string_view text) {
     Json object;
     try {
         object = Json::parse(text.data(), text.data() + text.size());
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {  // a syntax error, or a number beyond a double
         read.error = ParseErrorText(error.what());
         return read;
     }
