@@ -83,7 +83,10 @@ DesignerRun RunDesign(const DesignerOptions& options) {
     if (run.Stopped()) {
         return run;
     }
-    run.ratedPower = ComputeRatedPowerCurves(run.design);
+    // Only the curves show them, and a sweep of thousands of designs need not pay for them.
+    if (options.curves || options.csvPath) {
+        run.ratedPower = ComputeRatedPowerCurves(run.design);
+    }
     if (options.box) {
         run.box = OpenBoxCalculator(options, run.design);
     }
