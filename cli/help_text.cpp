@@ -62,9 +62,9 @@ std::string HelpText() {
            "\n"
            "Output:\n" +
            OptionLine("--json", "write one JSON object instead of the result lines") +
-           OptionLine("--curves", "with --json, add the curves, 990 samples from 10 Hz to 999 Hz: output,") +
-           OptionLine("", "excursion and thermal limits in dB, cone excursion in mm and port air") +
-           OptionLine("", "velocity in m/s at Pmax") +
+           OptionLine("--curves", "with --json or --batch, add the curves, 990 samples from 10 Hz to") +
+           OptionLine("", "999 Hz: output, excursion and thermal limits in dB, cone excursion in mm") +
+           OptionLine("", "and port air velocity in m/s at Pmax") +
            OptionLine("--csv FILE", "also write the curves to FILE as CSV") +
            "\n"
            "Box Calculator (volumes in liters or in3 as the units in force):\n" +
