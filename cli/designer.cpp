@@ -142,7 +142,11 @@ int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
         TakeDesign(options, design.design, false);
     }
     if (options.batch) {
-        return RunBatch(options, in, out) ? kExitSuccess : kExitFailure;
+        const bool allSucceeded = RunBatch(options, in, out);
+        if (in.bad()) {
+            return Failure(err, "cannot read standard input");
+        }
+        return allSucceeded ? kExitSuccess : kExitFailure;
     }
     return DesignOnce(options, out, err);
 }

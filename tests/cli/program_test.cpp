@@ -2,8 +2,10 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -87,6 +89,33 @@ TEST(ProgramTest, FailedStandardOutputExitsWithTwo) {
     EXPECT_EQ(ReadFile(err), "resonara-cli: cannot write standard output: Bad file descriptor\n");
     EXPECT_EQ(ShellStatus("echo '{}' | " + Program() + " --batch >/dev/full 2>/dev/null"), 2);
     std::remove(err.c_str());
+}
+
+TEST(ProgramTest, UnreadableStandardInputFailsABatch) {
+    const std::string err = resonara::test::TestFile("err.txt");
+    EXPECT_EQ(ShellStatus(Program() + " --batch <&- 2>'" + err + "'"), 2);
+    EXPECT_EQ(ReadFile(err), "resonara-cli: cannot read standard input\n");
+    std::remove(err.c_str());
+}
+
+// Without its painter beside it the program still runs, and a picture fails
+// with one line instead of ending the process.
+TEST(ProgramTest, MissingPainterFailsThePictureWithOneLine) {
+    const std::filesystem::path folder = resonara::test::TestFile("alone") + "/bin";
+    std::filesystem::remove_all(folder.parent_path());
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path program = folder / "resonara-cli";
+    std::filesystem::copy_file(RESONARA_CLI, program);
+    const std::string png = (folder / "chart.png").string();
+    const std::string err = (folder / "err.txt").string();
+    EXPECT_EQ(ShellStatus("'" + program.string() + "' --png '" + png + "' 2>'" + err + "'"), 2);
+    const std::string message = ReadFile(err);
+    EXPECT_EQ(message.rfind("resonara-cli: --png: cannot write \"" + png + "\": cannot start painting: ", 0), 0u)
+        << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
+    EXPECT_FALSE(std::filesystem::exists(png));
+    EXPECT_EQ(ShellStatus("'" + program.string() + "' --json >/dev/null"), 0);
+    std::filesystem::remove_all(folder.parent_path());
 }
 
 // A closed pipe ends the program by SIGPIPE, as it ends shell tools.
