@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "escaped_text.h"
@@ -34,6 +33,9 @@ const std::array<SOption, kSOptionCount> kSOptions = {{
 namespace {
 
 using Json = nlohmann::json;
+
+// Far more than any design object needs; a larger file (or /dev/zero) is refused unread.
+constexpr std::size_t kMaxDesignFile_bytes = 1 << 20;
 
 // The non-finite values JSON cannot hold as numbers, in the texts the report writes.
 constexpr std::string_view kNonFiniteTexts[] = {"inf", "-inf", "nan"};
@@ -135,8 +137,14 @@ DesignRead ReadDesignText(std::string_view text) {
 DesignRead ReadDesignFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return {{}, Escaped(path) + ": " + std::strerror(errno)};
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return {{}, Escaped(path) + ": cannot be read"};
+    std::string text(kMaxDesignFile_bytes + 1, '\0');
+    errno = 0;
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad()) return {{}, Escaped(path) + ": " + (errno != 0 ? std::strerror(errno) : "cannot be read")};
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > kMaxDesignFile_bytes) {
+        return {{}, Escaped(path) + ": larger than " + std::to_string(kMaxDesignFile_bytes) + " bytes"};
+    }
     DesignRead read = ReadDesignText(text);
     if (!read.error.empty()) read.error = Escaped(path) + ": " + read.error;
     return read;

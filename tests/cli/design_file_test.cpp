@@ -109,6 +109,8 @@ TEST(DesignFileTest, BadDesignIsRefusedNamingTheKeyOrThePlace) {
         EXPECT_EQ(outcome.out, "");
         EXPECT_EQ(outcome.err, "resonara-cli: " + path + ": " + c.error + "\n");
     }
+    const std::string huge = DesignFile("{\"name\": \"" + std::string(1 << 20, 'x') + "\"}");
+    EXPECT_EQ(Design({"--design", huge}).err, "resonara-cli: " + huge + ": larger than 1048576 bytes\n");
     const std::string missing = TestFile("missing.json");
     EXPECT_EQ(Design({"--design", missing}).err, "resonara-cli: " + missing + ": No such file or directory\n");
 }
