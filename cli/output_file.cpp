@@ -1,10 +1,14 @@
 #include "output_file.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +23,41 @@ constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kPermissionBits = 07777;
 
 std::string Reason(int error) { return std::strerror(error); }
+
+// The temporary files a signal handler removes, in fixed storage it can read
+// without allocating. A run writes three files at most.
+constexpr std::size_t kPendingSlots = 8;
+struct PendingSlot {
+    std::atomic<bool> used{false};
+    char path[PATH_MAX] = {};
+};
+std::array<PendingSlot, kPendingSlots> gPending;
+
+int ClaimSlot(const std::string& path) {
+    if (path.size() >= PATH_MAX) return -1;
+    for (std::size_t i = 0; i < gPending.size(); ++i) {
+        PendingSlot& slot = gPending[i];
+        if (!slot.used.load()) {
+            std::memcpy(slot.path, path.c_str(), path.size() + 1);
+            slot.used.store(true);
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void ReleaseSlot(int& slot) {
+    if (slot >= 0) gPending[static_cast<std::size_t>(slot)].used.store(false);
+    slot = -1;
+}
+
+constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+void RemoveAndEnd(int signal) {
+    RemovePendingTemporaryFiles();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
 
 // The file a path ends up writing: a symbolic link is followed, so that the
 // link stays and its target gets the new contents.
@@ -90,12 +129,28 @@ bool SameOutputTarget(const std::string& first, const std::string& second) {
     return a == b;
 }
 
+void RemovePendingTemporaryFiles() {
+    for (PendingSlot& slot : gPending) {
+        if (slot.used.load()) unlink(slot.path);
+    }
+}
+
+void RemoveTemporaryFilesOnSignal() {
+    for (const int signal : kCleanedSignals) {
+        // A signal the caller chose to ignore stays ignored.
+        if (std::signal(signal, RemoveAndEnd) == SIG_IGN) std::signal(signal, SIG_IGN);
+    }
+}
+
 StagedFile::~StagedFile() {
     if (!temporary_.empty()) unlink(temporary_.c_str());
+    ReleaseSlot(slot_);
 }
 
 StagedFile::StagedFile(StagedFile&& other) noexcept
-    : target_(std::move(other.target_)), temporary_(std::exchange(other.temporary_, {})) {}
+    : target_(std::move(other.target_)),
+      temporary_(std::exchange(other.temporary_, {})),
+      slot_(std::exchange(other.slot_, -1)) {}
 
 std::string StagedFile::Stage(const std::string& target, std::string_view bytes) {
     target_ = ResolvedTarget(target);
@@ -105,6 +160,7 @@ std::string StagedFile::Stage(const std::string& target, std::string_view bytes)
     const int fd = mkstemp(pattern.data());
     if (fd < 0) return Reason(errno);
     temporary_ = pattern;
+    slot_ = ClaimSlot(temporary_);
     std::string problem;
     if (fchmod(fd, TargetMode(target_)) != 0) problem = Reason(errno);
     if (problem.empty()) problem = WriteAll(fd, bytes);
@@ -113,6 +169,7 @@ std::string StagedFile::Stage(const std::string& target, std::string_view bytes)
     if (!problem.empty()) {
         unlink(temporary_.c_str());
         temporary_.clear();
+        ReleaseSlot(slot_);
     }
     return problem;
 }
@@ -120,6 +177,7 @@ std::string StagedFile::Stage(const std::string& target, std::string_view bytes)
 std::string StagedFile::Commit() {
     if (std::rename(temporary_.c_str(), target_.c_str()) != 0) return Reason(errno);
     temporary_.clear();
+    ReleaseSlot(slot_);
     return {};
 }
 

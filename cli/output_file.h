@@ -39,7 +39,16 @@ public:
 private:
     std::string target_;
     std::string temporary_;  // empty once committed or discarded
+    int slot_ = -1;          // its place among the files a signal removes, if it has one
 };
+
+// Makes SIGINT, SIGTERM and SIGHUP remove the temporary files not yet in
+// their place before the signal ends the program as it would have. For the
+// program's main, not for a library's user.
+void RemoveTemporaryFilesOnSignal();
+
+// Removes the temporary files not yet in their place; safe in a signal handler.
+void RemovePendingTemporaryFiles();
 
 // Stage and Commit in one step.
 std::string WriteFileAtomically(const std::string& target, std::string_view bytes);

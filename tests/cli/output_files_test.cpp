@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "designer_fixture.h"
+#include "output_file.h"
 
 namespace resonara {
 namespace {
@@ -78,6 +79,19 @@ TEST_F(OutputFiles, ReplacedFileKeepsItsModeAndItsLink) {
     EXPECT_EQ(status.st_mode & 07777, 0640u);
     EXPECT_TRUE(fs::is_symlink(Path("link.svg")));
     EXPECT_EQ(ReadAll(svg).substr(0, 5), "<?xml");
+}
+
+// What a signal's handler does midway through a write: the file not yet in
+// its place goes, the old target stays.
+TEST_F(OutputFiles, SignalMidwayRemovesTheFileNotYetInPlace) {
+    const std::string csv = Path("curves.csv");
+    WriteText(csv, "old");
+    StagedFile staged;
+    ASSERT_EQ(staged.Stage(csv, "new"), "");
+    EXPECT_EQ(Names().size(), 2u);
+    RemovePendingTemporaryFiles();
+    EXPECT_EQ(Names(), std::vector<std::string>{"curves.csv"});
+    EXPECT_EQ(ReadAll(csv), "old");
 }
 
 struct TargetCase {
