@@ -3,11 +3,11 @@
 
 PACKAGES := cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core desktop-file-utils appstream \
-            help2man man-db
+            help2man man-db nlohmann-json3-dev
 JOBS     ?= $(shell nproc)
 SUDO     := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all deps configure build run test sanitize-test fuzz monkey bench package package-lint startup-figures clean
+.PHONY: all deps configure build run test sanitize-test fuzz monkey bench package package-lint startup-figures cli-startup-figures clean
 
 all: build
 
@@ -69,6 +69,11 @@ package-lint: package
 startup-figures: PACKAGES += xvfb
 startup-figures: build
 	./scripts/measure-startup.sh $(or $(RUNS),20)
+
+# Start-up of resonara-cli --json against a one-line C++ program, RUNS starts each, and a sweep
+# of 1000 designs as processes and as one --batch.
+cli-startup-figures: build
+	./bench/cli_startup/measure.sh $(or $(RUNS),2000)
 
 clean:
 	rm -rf build build-sanitize build-fuzz

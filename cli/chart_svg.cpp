@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "chart_image_size.h"
 #include "reports.h"
 #include "response_chart.h"
@@ -7,13 +5,10 @@
 
 namespace resonara {
 
-bool WriteChartSvg(const std::string& path, const DesignerRun& run) {
+std::optional<std::string> ChartSvg(const DesignerRun& run, std::string&) {
     SvgSurface surface(kChartImageWidth_px, kChartImageHeight_px);
     DrawResponseChart(surface, run.design);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << surface.Document();
-    file.close();
-    return !file.fail();
+    return surface.Document();
 }
 
 }  // namespace resonara

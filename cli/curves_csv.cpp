@@ -1,27 +1,25 @@
-#include <fstream>
-
 #include "reports.h"
 #include "result_fields.h"
 #include "round_trip_text.h"
 
 namespace resonara {
 
-bool WriteCurvesCsv(const std::string& path, const DesignerRun& run) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << kFrequencyColumn;
+std::optional<std::string> CurvesCsv(const DesignerRun& run, std::string&) {
+    std::string csv(kFrequencyColumn);
     for (const CurveColumn& column : kCurveColumns) {
-        file << ',' << column.name;
+        csv += ',';
+        csv += column.name;
     }
-    file << '\n';
+    csv += '\n';
     for (std::size_t i = 0; i < kCurveSamples; ++i) {
-        file << RoundTripText(CurveFrequency_Hz(i));
+        csv += RoundTripText(CurveFrequency_Hz(i));
         for (const CurveColumn& column : kCurveColumns) {
-            file << ',' << RoundTripText(column.samples(run)[i]);
+            csv += ',';
+            csv += RoundTripText(column.samples(run)[i]);
         }
-        file << '\n';
+        csv += '\n';
     }
-    file.close();
-    return !file.fail();
+    return csv;
 }
 
 }  // namespace resonara

@@ -1,12 +1,19 @@
 #include "designer.h"
 
+#include <cerrno>
+#include <cstring>
+#include <istream>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string_view>
 
+#include "batch.h"
 #include "designer_run.h"
+#include "escaped_text.h"
 #include "help_text.h"
 #include "options.h"
+#include "output_file.h"
 #include "reports.h"
 
 namespace resonara {
@@ -14,6 +21,11 @@ namespace {
 
 int UsageError(std::ostream& err, const std::string& error) {
     err << kProgramName << ": " << error << '\n' << "Try '" << kProgramName << " --help'.\n";
+    return kExitFailure;
+}
+
+int Failure(std::ostream& err, const std::string& error) {
+    err << kProgramName << ": " << error << '\n';
     return kExitFailure;
 }
 
@@ -29,53 +41,134 @@ int StoppedRun(std::ostream& err, const DesignerRun& run) {
 struct FileOutput {
     std::string_view option;
     std::optional<std::string> DesignerOptions::*path;
-    bool (*write)(const std::string& path, const DesignerRun& run);
+    FileContents contents;
 };
 
 constexpr FileOutput kFileOutputs[] = {
-    {"--csv", &DesignerOptions::csvPath, WriteCurvesCsv},
-    {"--svg", &DesignerOptions::svgPath, WriteChartSvg},
-    {"--png", &DesignerOptions::pngPath, WriteChartPngFile},
+    {"--csv", &DesignerOptions::csvPath, CurvesCsv},
+    {"--svg", &DesignerOptions::svgPath, ChartSvg},
+    {"--png", &DesignerOptions::pngPath, ChartPng},
 };
 
-// Writes every file asked for; false, with the message written, at the first that cannot be written.
-bool WriteFiles(std::ostream& err, const DesignerOptions& options, const DesignerRun& run) {
-    for (const FileOutput& output : kFileOutputs) {
-        const std::optional<std::string>& path = options.*output.path;
-        if (path && !output.write(*path, run)) {
-            err << kProgramName << ": " << output.option << ": cannot write \"" << *path << "\"\n";
-            return false;
-        }
-    }
-    return true;
+std::string CannotWrite(const FileOutput& output, const std::string& path, const std::string& reason) {
+    return std::string(output.option) + ": cannot write " + Quoted(path) + ": " + reason;
 }
 
-}  // namespace
-
-int RunDesigner(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const ParsedOptions parsed = ParseOptions(args);
-    if (!parsed.error.empty()) {
-        return UsageError(err, parsed.error);
+// The first reason why the files asked for cannot be written, found before
+// any file is touched: a target that cannot be written, or two options that
+// name the same file.
+std::string OutputProblem(const DesignerOptions& options) {
+    for (std::size_t i = 0; i < std::size(kFileOutputs); ++i) {
+        const FileOutput& output = kFileOutputs[i];
+        const std::optional<std::string>& path = options.*output.path;
+        if (!path) continue;
+        if (std::string problem = OutputTargetProblem(*path); !problem.empty()) {
+            return CannotWrite(output, *path, problem);
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            const std::optional<std::string>& earlier = options.*kFileOutputs[j].path;
+            if (earlier && SameOutputTarget(*earlier, *path)) {
+                return std::string(kFileOutputs[j].option) + " and " + std::string(output.option) +
+                       " name the same file " + Quoted(*path);
+            }
+        }
     }
-    const DesignerOptions& options = parsed.options;
-    if (options.help) {
-        out << HelpText();
-        return kExitSuccess;
-    }
+    return {};
+}
 
+// Makes every file asked for beside its target, then puts them all in place;
+// at the first failure no target has changed yet (a rename cannot run out of space).
+std::string WriteFiles(const DesignerOptions& options, const DesignerRun& run) {
+    std::vector<StagedFile> staged;
+    std::vector<const FileOutput*> outputs;
+    for (const FileOutput& output : kFileOutputs) {
+        const std::optional<std::string>& path = options.*output.path;
+        if (!path) continue;
+        std::string problem;
+        const std::optional<std::string> contents = output.contents(run, problem);
+        if (!contents) return CannotWrite(output, *path, problem);
+        staged.emplace_back();
+        if (problem = staged.back().Stage(*path, *contents); !problem.empty()) {
+            return CannotWrite(output, *path, problem);
+        }
+        outputs.push_back(&output);
+    }
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+        if (std::string problem = staged[i].Commit(); !problem.empty()) {
+            return CannotWrite(*outputs[i], *(options.*outputs[i]->path), problem);
+        }
+    }
+    return {};
+}
+
+int DesignOnce(const DesignerOptions& options, std::ostream& out, std::ostream& err) {
+    if (std::string problem = OutputProblem(options); !problem.empty()) {
+        return Failure(err, problem);
+    }
     const DesignerRun run = RunDesign(options);
     if (run.Stopped()) {
         return StoppedRun(err, run);
     }
-    if (!WriteFiles(err, options, run)) {
-        return kExitFailure;
+    if (std::string problem = WriteFiles(options, run); !problem.empty()) {
+        return Failure(err, problem);
     }
     if (options.json) {
         WriteJsonReport(out, options, run);
     } else {
-        WritePlainReport(out, run);
+        WritePlainReport(out, err, run);
     }
     return kExitSuccess;
+}
+
+int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    ParsedOptions parsed = ParseOptions(args);
+    if (!parsed.error.empty()) {
+        return UsageError(err, parsed.error);
+    }
+    DesignerOptions& options = parsed.options;
+    if (options.help) {
+        out << HelpText();
+        return kExitSuccess;
+    }
+    if (options.version) {
+        out << VersionText();
+        return kExitSuccess;
+    }
+    if (options.designPath) {
+        const DesignRead design = ReadDesignFile(*options.designPath);
+        if (!design.error.empty()) {
+            return Failure(err, design.error);
+        }
+        TakeDesign(options, design.design, false);
+    }
+    if (options.batch) {
+        const bool allSucceeded = RunBatch(options, in, out);
+        if (in.bad()) {
+            return Failure(err, "cannot read standard input");
+        }
+        return allSucceeded ? kExitSuccess : kExitFailure;
+    }
+    return DesignOnce(options, out, err);
+}
+
+}  // namespace
+
+int RunDesigner(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    errno = 0;
+    const int status = Dispatch(args, in, out, err);
+    // A write that failed midway left its reason behind; otherwise the flush gives one.
+    if (out) errno = 0;
+    if (!out.flush()) {
+        const int error = errno;
+        return Failure(err, std::string("cannot write standard output") + (error != 0 ? ": " : "") +
+                                (error != 0 ? std::strerror(error) : ""));
+    }
+    return status;
+}
+
+int RunDesigner(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::istringstream nothing;
+    return RunDesigner(args, nothing, out, err);
 }
 
 }  // namespace resonara

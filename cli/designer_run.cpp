@@ -14,7 +14,7 @@ namespace {
 // exchange reads that text back, so the English start-up values are the
 // converted ones cut to what the fields show (Vas 6.574178352872 ft3).
 void ReadBackAsShown(BoxDesign& design) {
-    for (const InputOption& input : kInputOptions) {
+    for (const DesignInput& input : kDesignInputs) {
         double& value = design.*input.field;
         value = ParseDouble(FormatDouble(value)).value_or(value);
     }
@@ -40,15 +40,15 @@ BoxDesign StartupRecord(UnitSystem units) {
 }
 
 void ApplyOptions(const DesignerOptions& options, BoxDesign& design) {
-    for (std::size_t i = 0; i < kInputOptions.size(); ++i) {
+    for (std::size_t i = 0; i < kDesignInputs.size(); ++i) {
         if (options.inputs[i]) {
-            design.*kInputOptions[i].field = *options.inputs[i];
+            design.*kDesignInputs[i].field = *options.inputs[i];
         }
     }
     for (const SOption& s : kSOptions) {
         design.*s.flag = 0;
     }
-    design.*kSOptions[options.sOption].flag = 1;
+    design.*kSOptions[options.S()].flag = 1;
     design.outputResponse = options.Mode() == ChartMode::Output;
     design.powerResponse = options.Mode() == ChartMode::Power;
 }
@@ -72,10 +72,10 @@ bool DesignerRun::PortWarning() const {
 
 DesignerRun RunDesign(const DesignerOptions& options) {
     DesignerRun run;
-    run.design = StartupRecord(options.units);
+    run.design = StartupRecord(options.Units());
     ApplyOptions(options, run.design);
-    for (std::size_t i = 0; i < kInputOptions.size(); ++i) {
-        run.inputs[i] = run.design.*kInputOptions[i].field;
+    for (std::size_t i = 0; i < kDesignInputs.size(); ++i) {
+        run.inputs[i] = run.design.*kDesignInputs[i].field;
     }
     ConsoleWindow window;
     RunCalculation(run.design, window);
@@ -83,7 +83,10 @@ DesignerRun RunDesign(const DesignerOptions& options) {
     if (run.Stopped()) {
         return run;
     }
-    run.ratedPower = ComputeRatedPowerCurves(run.design);
+    // Only the curves show them, and a sweep of thousands of designs need not pay for them.
+    if (options.curves || options.csvPath) {
+        run.ratedPower = ComputeRatedPowerCurves(run.design);
+    }
     if (options.box) {
         run.box = OpenBoxCalculator(options, run.design);
     }

@@ -15,10 +15,10 @@ namespace resonara {
 
 // One calculation run on the command line's inputs and what it left.
 struct DesignerRun {
-    std::array<double, kInputCount> inputs{};  // as the run was given them, in the order of kInputOptions
+    std::array<double, kInputCount> inputs{};  // as the run was given them, in the order of kDesignInputs
     BoxDesign design;                          // after the run
     std::vector<std::string> messages;         // every message the run showed, in order
-    RatedPowerCurves ratedPower;               // worked out after a run that was not stopped
+    RatedPowerCurves ratedPower;               // after a run that was not stopped, when curves are asked for
     std::optional<BoxCalculation> box;         // the Box Calculator opened on the results, when asked for
 
     // A zero driver value stopped the run at validation.

@@ -26,14 +26,17 @@ std::string InputLines() {
     BoxDesign startup;
     startup.ApplyStartupValues();
     std::string lines;
-    for (const InputOption& input : kInputOptions) {
-        lines += OptionLine(std::string(input.name) + " N",
-                            std::string(input.help) + " (default " + FormatDouble(startup.*input.field) + ")");
+    for (std::size_t i = 0; i < kInputOptions.size(); ++i) {
+        const InputOption& input = kInputOptions[i];
+        lines += OptionLine(std::string(input.name) + " N", std::string(input.help) + " (default " +
+                                                                FormatDouble(startup.*kDesignInputs[i].field) + ")");
     }
     return lines;
 }
 
 }  // namespace
+
+std::string VersionText() { return std::string(kProgramName) + " " + RESONARA_VERSION + "\n"; }
 
 std::string HelpText() {
     return std::string("Usage: ") + kProgramName + " [OPTION]...\n"
@@ -48,12 +51,20 @@ std::string HelpText() {
            "Design:\n" +
            OptionLine("--s 0.5|0.6|0.7", "alignment option S (default 0.7)") +
            OptionLine("--units metric|english", "unit system of inputs and results (default metric)") +
+           OptionLine("--design FILE", "take the design from FILE, a JSON object with any keys of the") +
+           OptionLine("", "\"inputs\" that --json writes, and \"name\"; options given override it") +
+           "\n"
+           "Batch:\n" +
+           OptionLine("--batch", "read one design object per line from standard input and write one") +
+           OptionLine("", "--json line for each, in order; the options are every line's defaults") +
+           OptionLine("", "and --curves, --box, --addl-vf, --addl-vr apply to every line; a line") +
+           OptionLine("", "that fails gives {\"line\": N, \"error\": \"...\"} and the rest go on") +
            "\n"
            "Output:\n" +
            OptionLine("--json", "write one JSON object instead of the result lines") +
-           OptionLine("--curves", "with --json, add the curves, 990 samples from 10 Hz to 999 Hz: output,") +
-           OptionLine("", "excursion and thermal limits in dB, cone excursion in mm and port air") +
-           OptionLine("", "velocity in m/s at Pmax") +
+           OptionLine("--curves", "with --json or --batch, add the curves, 990 samples from 10 Hz to") +
+           OptionLine("", "999 Hz: output, excursion and thermal limits in dB, cone excursion in mm") +
+           OptionLine("", "and port air velocity in m/s at Pmax") +
            OptionLine("--csv FILE", "also write the curves to FILE as CSV") +
            "\n"
            "Box Calculator (volumes in liters or in3 as the units in force):\n" +
@@ -67,12 +78,17 @@ std::string HelpText() {
            OptionLine("--mode output|power", "with --svg or --png, the graph mode (default output)") +
            "\n" +
            OptionLine("-h, --help", "show this help and exit") +
+           OptionLine("--version", "show the version and exit") +
+           "\n"
+           "Files are replaced whole or not at all: each is written beside its target and renamed\n"
+           "over it. An option value longer than " + std::to_string(kMaxValueLength) + " characters is refused.\n"
            "\n"
            "Exit status:\n"
            "  0   results written; a port-diameter warning is reported but is no failure\n"
-           "  2   unknown option, missing value or text that is not a number; a zero driver value\n"
-           "      stopped the calculation; or a --csv, --svg or --png FILE cannot be written\n"
-           "Errors go to standard error; nothing is written to standard output then.\n";
+           "  2   unknown option, missing value or text that is not a number; a bad design file;\n"
+           "      a zero driver value stopped the calculation; a --csv, --svg or --png FILE or\n"
+           "      standard output cannot be written; with --batch, a line that failed\n"
+           "Errors and warnings go to standard error; results to standard output.\n";
 }
 
 }  // namespace resonara

@@ -9,14 +9,14 @@ namespace {
 
 void WriteInputs(JsonWriter& json, const DesignerOptions& options, const DesignerRun& run) {
     json.BeginObject();
-    for (std::size_t i = 0; i < kInputOptions.size(); ++i) {
-        json.Key(kInputOptions[i].jsonKey);
+    for (std::size_t i = 0; i < kDesignInputs.size(); ++i) {
+        json.Key(kDesignInputs[i].key);
         json.ShortestNumber(run.inputs[i]);
     }
-    json.Key("s");
-    json.RawNumber(kSOptions[options.sOption].text);
-    json.Key("units");
-    json.String(options.units == UnitSystem::English ? "english" : "metric");
+    json.Key(kSKey);
+    json.RawNumber(kSOptions[options.S()].text);
+    json.Key(kUnitsKey);
+    json.String(options.Units() == UnitSystem::English ? "english" : "metric");
     json.EndObject();
 }
 

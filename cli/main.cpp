@@ -1,12 +1,35 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "designer.h"
+#include "output_file.h"
+
+namespace {
+
+// A standard stream the program was started without is opened on /dev/null
+// the wrong way round, so that its number is not handed to a file the
+// program opens, and writing (or reading) it fails as it should.
+void HoldClosedStandardStreams() {
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(fd, F_GETFD) == -1) {
+            open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        }
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    HoldClosedStandardStreams();
+    resonara::RemoveTemporaryFilesOnSignal();
+    // The streams buffer on their own, and a failed write shows on std::cout itself.
+    std::ios::sync_with_stdio(false);
     // argc may be 0 when a program is started without even its own name.
     char** first = argc > 0 ? argv + 1 : argv;
     const std::vector<std::string> args(first, argv + argc);
-    return resonara::RunDesigner(args, std::cout, std::cerr);
+    return resonara::RunDesigner(args, std::cin, std::cout, std::cerr);
 }

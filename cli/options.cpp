@@ -2,32 +2,25 @@
 
 #include <utility>
 
+#include "escaped_text.h"
 #include "number_text.h"
 
 namespace resonara {
 
 const std::array<InputOption, kInputCount> kInputOptions = {{
-    {"--qts", "Qts", "total Q of the driver", &BoxDesign::Qts},
-    {"--qes", "Qes", "electrical Q of the driver", &BoxDesign::Qes},
-    {"--fs", "Fs", "free-air resonance, Hz", &BoxDesign::Fs},
-    {"--vas", "Vas", "equivalent compliance volume, liters | ft3", &BoxDesign::Vas},
-    {"--pmax", "Pmax", "thermal power rating, W", &BoxDesign::Pmax},
-    {"--diameter", "Diameter", "cone diameter, cm | in", &BoxDesign::Diameter},
-    {"--xmax", "Xmax", "linear excursion, mm | in", &BoxDesign::Xmax},
-    {"--dp", "Dp", "port diameter, cm | in", &BoxDesign::Dp},
-    {"--ports", "Ports", "number of ports, fractions used as given", &BoxDesign::Ports},
-    {"--gain", "Gain", "passband gain, dB", &BoxDesign::Gain},
-}};
-
-const std::array<SOption, kSOptionCount> kSOptions = {{
-    {"0.5", &BoxDesign::s05},
-    {"0.6", &BoxDesign::s06},
-    {"0.7", &BoxDesign::s07},
+    {"--qts", "total Q of the driver"},
+    {"--qes", "electrical Q of the driver"},
+    {"--fs", "free-air resonance, Hz"},
+    {"--vas", "equivalent compliance volume, liters | ft3"},
+    {"--pmax", "thermal power rating, W"},
+    {"--diameter", "cone diameter, cm | in"},
+    {"--xmax", "linear excursion, mm | in"},
+    {"--dp", "port diameter, cm | in"},
+    {"--ports", "number of ports, fractions used as given"},
+    {"--gain", "passband gain, dB"},
 }};
 
 namespace {
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::optional<std::size_t> FindInput(std::string_view name) {
     for (std::size_t i = 0; i < kInputOptions.size(); ++i) {
@@ -41,7 +34,14 @@ std::optional<std::size_t> FindInput(std::string_view name) {
 // Each reader takes the value of option `name` into the options, or returns the error text.
 using ValueReader = std::string (*)(DesignerOptions& options, std::string_view name, std::string_view value);
 
+std::string TooLong(std::string_view name) {
+    return std::string(name) + ": value longer than " + std::to_string(kMaxValueLength) + " characters";
+}
+
 std::string ReadInput(DesignerOptions& options, std::string_view name, std::string_view value) {
+    if (value.size() > kMaxValueLength) {
+        return TooLong(name);
+    }
     const auto number = ParseDouble(value);
     if (!number) {
         return std::string(name) + ": " + Quoted(value) + " is not a number";
@@ -85,6 +85,9 @@ std::string ReadMode(DesignerOptions& options, std::string_view name, std::strin
 // A float field of the Box Calculator, read as the window reads it.
 template <std::optional<float> DesignerOptions::*field>
 std::string ReadFloat(DesignerOptions& options, std::string_view name, std::string_view value) {
+    if (value.size() > kMaxValueLength) {
+        return TooLong(name);
+    }
     const auto number = ParseFloat(value);
     if (!number) {
         return std::string(name) + ": " + Quoted(value) + " is not a number";
@@ -113,6 +116,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--svg", ReadPath<&DesignerOptions::svgPath>},
     {"--png", ReadPath<&DesignerOptions::pngPath>},
     {"--mode", ReadMode},
+    {"--design", ReadPath<&DesignerOptions::designPath>},
 };
 
 ValueReader FindValueReader(std::string_view name) {
@@ -135,6 +139,8 @@ struct FlagOption {
 constexpr FlagOption kFlagOptions[] = {
     {"--help", &DesignerOptions::help},
     {"-h", &DesignerOptions::help},
+    {"--version", &DesignerOptions::version},
+    {"--batch", &DesignerOptions::batch},
     {"--json", &DesignerOptions::json},
     {"--curves", &DesignerOptions::curves},
     {"--box", &DesignerOptions::box},
@@ -173,8 +179,8 @@ struct Requirement {
 };
 
 constexpr Requirement kRequirements[] = {
-    {[](const DesignerOptions& o) { return o.curves; }, [](const DesignerOptions& o) { return o.json; },
-     "--curves needs --json"},
+    {[](const DesignerOptions& o) { return o.curves; }, [](const DesignerOptions& o) { return o.json || o.batch; },
+     "--curves needs --json or --batch"},
     {[](const DesignerOptions& o) { return o.addlVf.has_value(); }, [](const DesignerOptions& o) { return o.box; },
      "--addl-vf needs --box"},
     {[](const DesignerOptions& o) { return o.addlVr.has_value(); }, [](const DesignerOptions& o) { return o.box; },
@@ -182,6 +188,11 @@ constexpr Requirement kRequirements[] = {
     {[](const DesignerOptions& o) { return o.mode.has_value(); },
      [](const DesignerOptions& o) { return o.svgPath.has_value() || o.pngPath.has_value(); },
      "--mode needs --svg or --png"},
+    // A batch writes JSON Lines only; one file per line is a loop's business.
+    {[](const DesignerOptions& o) { return o.batch; }, [](const DesignerOptions& o) { return !o.csvPath; },
+     "--batch cannot write --csv"},
+    {[](const DesignerOptions& o) { return o.batch; },
+     [](const DesignerOptions& o) { return !o.svgPath && !o.pngPath; }, "--batch cannot write --svg or --png"},
 };
 
 }  // namespace
@@ -194,10 +205,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         const std::string name(arg.name);
         if (const FlagOption* flag = FindFlag(arg.name)) {
             if (arg.inlineValue) {
-                return Failed(name + " takes no value");
+                return Failed(Escaped(name) + " takes no value");
             }
             options.*(flag->flag) = true;
-            if (options.help) {
+            if (options.help || options.version) {
                 return parsed;
             }
             continue;
@@ -224,6 +235,17 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         }
     }
     return parsed;
+}
+
+void TakeDesign(DesignerOptions& options, const DesignInputs& design, bool override) {
+    const auto take = [override](auto& option, const auto& value) {
+        if (value && (override || !option)) option = value;
+    };
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+        take(options.inputs[i], design.inputs[i]);
+    }
+    take(options.sOption, design.sOption);
+    take(options.units, design.units);
 }
 
 }  // namespace resonara

@@ -8,29 +8,23 @@
 #include <vector>
 
 #include "box_design.h"
+#include "design_file.h"
 
 namespace resonara {
 
-// One option per input field of the record, in the order --help lists them.
+// One option per input field of the record, in the order of kDesignInputs.
 struct InputOption {
-    std::string_view name;     // "--qts"
-    std::string_view jsonKey;  // "Qts"
-    std::string_view help;     // unit and meaning for --help
-    double BoxDesign::*field;
+    std::string_view name;  // "--qts"
+    std::string_view help;  // unit and meaning for --help
 };
 
-inline constexpr std::size_t kInputCount = 10;
 extern const std::array<InputOption, kInputCount> kInputOptions;
 
-// The alignment option S: its text and the record's flag that selects it.
-struct SOption {
-    std::string_view text;  // "0.7"
-    int BoxDesign::*flag;
-};
-
-inline constexpr std::size_t kSOptionCount = 3;
-extern const std::array<SOption, kSOptionCount> kSOptions;
 inline constexpr std::size_t kDefaultSOption = 2;  // 0.7, as a fresh window starts
+
+// The longest option value taken; the window's fields cut their text there,
+// the command line refuses a longer value instead.
+inline constexpr std::size_t kMaxValueLength = 31;
 
 // The graph mode of a chart picture, as the window's two graph-mode commands choose it.
 enum class ChartMode { Output, Power };
@@ -38,9 +32,13 @@ enum class ChartMode { Output, Power };
 // What the command line asks for. An input not given is nothing here and
 // takes the start-up value of the chosen unit system.
 struct DesignerOptions {
-    std::array<std::optional<double>, kInputCount> inputs{};  // in the order of kInputOptions
-    std::size_t sOption = kDefaultSOption;                     // index into kSOptions
-    UnitSystem units = UnitSystem::Metric;
+    std::array<std::optional<double>, kInputCount> inputs{};  // in the order of kDesignInputs
+    std::optional<std::size_t> sOption;                        // index into kSOptions
+    std::optional<UnitSystem> units;
+    // A design file whose values stand where the command line gives none.
+    std::optional<std::string> designPath;
+    // Designs read as JSON Lines from standard input, these options the defaults of each.
+    bool batch = false;
     bool json = false;
     bool curves = false;
     std::optional<std::string> csvPath;
@@ -54,8 +52,11 @@ struct DesignerOptions {
     std::optional<std::string> pngPath;
     std::optional<ChartMode> mode;  // nothing: the output mode, as a fresh window starts
     bool help = false;
+    bool version = false;
 
     ChartMode Mode() const { return mode.value_or(ChartMode::Output); }
+    std::size_t S() const { return sOption.value_or(kDefaultSOption); }
+    UnitSystem Units() const { return units.value_or(UnitSystem::Metric); }
 };
 
 // The options, or the text of the first error (without the program's name).
@@ -64,8 +65,13 @@ struct ParsedOptions {
     std::string error;  // empty on success
 };
 
-// Reads `--opt VALUE` and `--opt=VALUE` forms; --help ends the reading at once.
-// Numbers are read as the window reads its fields.
+// Reads `--opt VALUE` and `--opt=VALUE` forms; --help and --version end the
+// reading at once. Numbers are read as the window reads its fields, but a
+// value longer than kMaxValueLength is refused. User text in an error is escaped.
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
+
+// Takes the values of `design` into `options`: every one when `override`,
+// otherwise only where the options give none.
+void TakeDesign(DesignerOptions& options, const DesignInputs& design, bool override);
 
 }  // namespace resonara

@@ -6,7 +6,7 @@
 
 namespace resonara {
 
-void WritePlainReport(std::ostream& out, const DesignerRun& run) {
+void WritePlainReport(std::ostream& out, std::ostream& err, const DesignerRun& run) {
     for (const ResultField& field : kResultFields) {
         out << field.name << ": " << FormatFloat(run.design.*field.value) << UnitLabel(run.design, field) << '\n';
     }
@@ -16,7 +16,7 @@ void WritePlainReport(std::ostream& out, const DesignerRun& run) {
         }
     }
     for (const std::string& message : run.messages) {
-        out << message << '\n';
+        err << message << '\n';
     }
 }
 

@@ -1,5 +1,5 @@
 # What `cmake --install` and the Debian package put in place: the two programs,
-# their manual pages, the copyright file and the changelog,
+# their manual pages, the copyright file and the changelog, the command line's chart painter,
 # the desktop entry, the AppStream metainfo and the icon in the hicolor theme.
 # Paths follow GNUInstallDirs: under /usr/local by default, /usr in the package.
 
@@ -10,6 +10,8 @@ set(RESONARA_APP_ID example.resonara.Resonara)
 set(RESONARA_DESKTOP_DIR ${PROJECT_SOURCE_DIR}/ui/desktop)
 
 install(TARGETS resonara resonara-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The chart painter that resonara-cli loads for --png, found from the program's own folder.
+install(TARGETS resonara_chart_png LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/resonara)
 install(FILES ${RESONARA_DESKTOP_DIR}/${RESONARA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${RESONARA_DESKTOP_DIR}/${RESONARA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 include(${CMAKE_CURRENT_LIST_DIR}/ProgramIcons.cmake)

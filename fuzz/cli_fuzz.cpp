@@ -1,10 +1,15 @@
 // Fuzz target for the command-line designer, run in-process.
 //
-// Every input is an argument vector (sandboxed_arguments.h). The designer may
-// refuse it but must not crash, hang or leak, and it keeps its promises: exit
-// status 0 or 2; on 2 an error text and nothing on standard output; on 0 a
-// report and no error text; a JSON report is one JSON text and a newline; a
-// second run on the same arguments gives the same outcome.
+// Every input is an argument vector (sandboxed_arguments.h), optionally
+// followed by a record separator byte (0x1e) and JSON text: the text is the
+// contents of the design file that --design names and the standard input that
+// --batch reads. The designer may refuse it but must not crash, hang or leak,
+// and it keeps its promises: exit status 0 or 2; an error text ends with a
+// newline; on 0 a report and no error text but the port warning of a plain
+// report; every JSON line of the report is one JSON text; a batch writes only
+// JSON lines, and fails only with a line that names its error; any other
+// failure writes nothing on standard output; a second run on the same input
+// gives the same outcome.
 //
 // Files named by --csv and the other FILE options of the help text land in
 // <RESONARA_FUZZ_DIR or /tmp/resonara-fuzz>/<pid>.
@@ -17,6 +22,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -25,6 +31,8 @@
 
 #include "check.h"
 #include "designer.h"
+#include "messages.h"
+#include "options.h"
 #include "json_syntax.h"
 #include "sandboxed_arguments.h"
 
@@ -33,6 +41,10 @@ namespace {
 
 constexpr const char* kSandboxVariable = "RESONARA_FUZZ_DIR";
 constexpr const char* kDefaultSandboxRoot = "/tmp/resonara-fuzz";
+// Ends the arguments of an input; the JSON text follows.
+constexpr char kJsonSeparator = '\x1e';
+// The option that names the design file, whose sandboxed file holds the JSON text.
+constexpr std::string_view kDesignOption = "--design";
 
 // Where the files of a run go and which options name them.
 struct Sandbox {
@@ -74,11 +86,12 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-Outcome Design(const std::vector<std::string>& args) {
+Outcome Design(const std::vector<std::string>& args, const std::string& json) {
+    std::istringstream in(json);
     std::ostringstream out;
     std::ostringstream err;
     Outcome outcome;
-    outcome.status = RunDesigner(args, out, err);
+    outcome.status = RunDesigner(args, in, out, err);
     outcome.out = out.str();
     outcome.err = err.str();
     return outcome;
@@ -92,24 +105,67 @@ std::string Describe(const std::vector<std::string>& args) {
     return text;
 }
 
+std::vector<std::string_view> LinesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1)) {
+        lines.push_back(text.substr(0, end));
+    }
+    return lines;
+}
+
+// Every line of a JSON report is one JSON text; a batch fails only with a line naming an error.
+void CheckJsonLines(const std::string& command, const Outcome& outcome) {
+    bool lineError = false;
+    for (const std::string_view line : LinesOf(outcome.out)) {
+        if (!IsJsonText(line)) {
+            Fail(command + " wrote a JSON line that is not JSON: " + Quoted(std::string(line)));
+        }
+        lineError = lineError || line.starts_with("{\"line\":");
+    }
+    if (lineError != (outcome.status == kExitFailure)) {
+        Fail(command + " exited with " + std::to_string(outcome.status) + " after " + Quoted(outcome.out));
+    }
+}
+
+// Whether the arguments make a batch run rather than a refusal, the help or the version.
+bool IsBatch(const std::vector<std::string>& args) {
+    const ParsedOptions parsed = ParseOptions(args);
+    return parsed.error.empty() && parsed.options.batch && !parsed.options.help && !parsed.options.version;
+}
+
 void CheckOutcome(const std::vector<std::string>& args, const Outcome& outcome) {
     const std::string command = Describe(args);
+    if (outcome.status != kExitSuccess && outcome.status != kExitFailure) {
+        Fail(command + " returned exit status " + std::to_string(outcome.status));
+    }
+    if (!outcome.err.empty() && !outcome.err.ends_with('\n')) {
+        Fail(command + " wrote an error without a newline: " + Quoted(outcome.err));
+    }
+    const bool batchReport = IsBatch(args) && outcome.err.empty();
+    if (batchReport) {
+        CheckJsonLines(command, outcome);
+        return;
+    }
     if (outcome.status == kExitFailure) {
-        if (!outcome.out.empty() || outcome.err.empty() || !outcome.err.ends_with('\n')) {
+        if (!outcome.out.empty() || outcome.err.empty()) {
             Fail(command + " failed with output " + Quoted(outcome.out) + " and error " + Quoted(outcome.err));
         }
         return;
     }
-    if (outcome.status != kExitSuccess) {
-        Fail(command + " returned exit status " + std::to_string(outcome.status));
-    }
-    if (outcome.out.empty() || !outcome.err.empty()) {
+    const bool json = outcome.out.starts_with('{');
+    const bool quiet = outcome.err.empty() || (!json && outcome.err == std::string(kPortWarningMessage) + "\n");
+    if (outcome.out.empty() || !quiet) {
         Fail(command + " succeeded with output " + Quoted(outcome.out) + " and error " + Quoted(outcome.err));
     }
-    const bool json = outcome.out.starts_with('{');
     if (json && (!outcome.out.ends_with("}\n") || !IsJsonText(outcome.out))) {
         Fail(command + " wrote a JSON report that is not JSON: " + Quoted(outcome.out));
     }
+}
+
+// Writes the design file that a sandboxed --design names.
+void WriteDesignFile(const std::string& json) {
+    const std::string path = TheSandbox().directory + "/" + std::string(kDesignOption.substr(2));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << json;
 }
 
 }  // namespace
@@ -122,11 +178,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace resonara::fuzz;
-    std::vector<std::string> args = SplitArguments(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t separator = input.find(kJsonSeparator);
+    const std::string json(separator == std::string_view::npos ? std::string_view() : input.substr(separator + 1));
+    std::vector<std::string> args = SplitArguments(input.substr(0, separator));
     SandboxFiles(args, TheSandbox().fileOptions, TheSandbox().directory);
-    const Outcome first = Design(args);
+    WriteDesignFile(json);
+    const Outcome first = Design(args, json);
     CheckOutcome(args, first);
-    if (!(Design(args) == first)) {
+    if (!(Design(args, json) == first)) {
         Fail(Describe(args) + " gave another outcome the second time");
     }
     return 0;

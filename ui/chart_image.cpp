@@ -1,36 +1,85 @@
 #include "chart_image.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "chart_image_size.h"
 #include "qt_surface.h"
-#include "qt_text.h"
 #include "response_chart.h"
 
 namespace resonara {
 namespace {
 
 constexpr const char* kPlatformVariable = "QT_QPA_PLATFORM";
+constexpr const char* kPlatformPathVariable = "QT_QPA_PLATFORM_PLUGIN_PATH";
 constexpr const char* kHeadlessPlatform = "offscreen";
+constexpr const char* kHeadlessPlugin = "platforms/libqoffscreen.so";
+
+// Qt ends the process when it cannot load the platform it is told to use, so
+// the offscreen plugin is looked for where Qt looks before any application is made.
+bool HeadlessPluginFound() {
+    QStringList folders = QCoreApplication::libraryPaths();
+    if (const QByteArray own = qgetenv(kPlatformPathVariable); !own.isEmpty()) {
+        folders.prepend(QString::fromLocal8Bit(own) + "/..");
+    }
+    for (const QString& folder : folders) {
+        if (QDir(folder).exists(kHeadlessPlugin)) return true;
+    }
+    return false;
+}
+
+// Sets an environment variable for the life of the object and puts back what was there.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (qEnvironmentVariableIsSet(name)) previous_ = qgetenv(name);
+        qputenv(name, value);
+    }
+    ~ScopedVariable() {
+        if (previous_) {
+            qputenv(name_, *previous_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<QByteArray> previous_;
+};
+
+// Qt's warnings (a missing XDG_RUNTIME_DIR, font lookups) are no business of
+// the command line's standard error; they are dropped for the call.
+class QuietQt {
+public:
+    QuietQt() : previous_(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {})) {}
+    ~QuietQt() { qInstallMessageHandler(previous_); }
+    QuietQt(const QuietQt&) = delete;
+    QuietQt& operator=(const QuietQt&) = delete;
+
+private:
+    QtMessageHandler previous_;
+};
 
 // Fonts and images need an application object. When the process has none, one
-// is made for the call on the offscreen platform (unless the environment names
-// another) and ended with it, environment and all.
+// is made for the call on the offscreen platform and ended with it.
 class CallApplication {
 public:
     CallApplication() {
         if (QCoreApplication::instance() != nullptr) return;
-        setPlatform_ = qEnvironmentVariableIsEmpty(kPlatformVariable);
-        if (setPlatform_) qputenv(kPlatformVariable, kHeadlessPlatform);
+        platform_.emplace(kPlatformVariable, kHeadlessPlatform);
         application_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-    ~CallApplication() {
-        application_.reset();
-        if (setPlatform_) qunsetenv(kPlatformVariable);
     }
     CallApplication(const CallApplication&) = delete;
     CallApplication& operator=(const CallApplication&) = delete;
@@ -40,7 +89,7 @@ private:
     int argc_ = 1;
     char name_[16] = "resonara-chart";
     char* argv_[2] = {name_, nullptr};
-    bool setPlatform_ = false;
+    std::optional<ScopedVariable> platform_;  // outlives the application, declared first
     std::unique_ptr<QGuiApplication> application_;
 };
 
@@ -57,10 +106,23 @@ QImage ChartImage(const BoxDesign& design) {
 }
 
 }  // namespace
-
-bool WriteChartPng(const BoxDesign& design, const std::string& path) {
-    const CallApplication application;
-    return ChartImage(design).save(ToQString(path), "PNG");
-}
-
 }  // namespace resonara
+
+extern "C" bool resonara_paint_chart_png(const resonara::BoxDesign& design, std::string& png, std::string& error) {
+    using namespace resonara;
+    const QuietQt quiet;
+    if (QCoreApplication::instance() == nullptr && !HeadlessPluginFound()) {
+        error = "cannot start painting: Qt's offscreen platform plugin is not installed";
+        return false;
+    }
+    const CallApplication application;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!ChartImage(design).save(&buffer, "PNG")) {
+        error = "cannot encode the chart as PNG";
+        return false;
+    }
+    png.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return true;
+}

@@ -113,7 +113,7 @@ TEST(ChartPngOnItsOwn, UnwritablePngFailsWithStatusTwo) {
     const std::string path = testing::TempDir() + "no_such_directory/chart.png";
     const Outcome outcome = Design({"--png", path});
     EXPECT_EQ(outcome.status, kExitFailure);
-    EXPECT_EQ(outcome.err, "resonara-cli: --png: cannot write \"" + path + "\"\n");
+    EXPECT_EQ(outcome.err, "resonara-cli: --png: cannot write \"" + path + "\": No such file or directory\n");
 }
 
 }  // namespace

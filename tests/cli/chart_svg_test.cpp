@@ -79,7 +79,7 @@ TEST(ChartSvg, UnwritablePictureFailsWithStatusTwo) {
     const Outcome outcome = Design({"--svg", path, "--mode", "power"});
     EXPECT_EQ(outcome.status, kExitFailure);
     EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(outcome.err, "resonara-cli: --svg: cannot write \"" + path + "\"\n");
+    EXPECT_EQ(outcome.err, "resonara-cli: --svg: cannot write \"" + path + "\": No such file or directory\n");
 }
 
 }  // namespace

@@ -119,11 +119,13 @@ TEST(DesignerTest, EnglishDefaultsAreTheStartupValuesAsTheWindowShowsThem) {
 }
 
 TEST(DesignerTest, NarrowPortWarnsAndStillSucceeds) {
+    // Standard output carries the results only; the warning goes to standard error.
     const Outcome plain = Design({"--dp", "15.9"});
     EXPECT_EQ(plain.status, kExitSuccess);
-    EXPECT_EQ(plain.err, "");
+    EXPECT_EQ(plain.err, std::string(kPortWarningMessage) + "\n");
     EXPECT_NE(plain.out.find("Lp: "), std::string::npos);
-    EXPECT_NE(plain.out.find(std::string(kPortWarningMessage) + "\n"), std::string::npos);
+    EXPECT_EQ(plain.out.find("Port"), std::string::npos);
+    EXPECT_EQ(std::count(plain.out.begin(), plain.out.end(), '\n'), 6);
 
     const Outcome json = Design({"--dp=15.9", "--json"});
     EXPECT_EQ(json.status, kExitSuccess);
@@ -167,7 +169,7 @@ TEST(DesignerTest, ErrorsGoToStandardErrorWithStatusTwo) {
         {"S not in the table", {"--s", "0.8"}, "resonara-cli: --s: \"0.8\" is not one of 0.5, 0.6, 0.7\n" + tryHelp},
         {"unknown unit system", {"--units=si"}, "resonara-cli: --units: \"si\" is not metric or english\n" + tryHelp},
         {"flag with a value", {"--json=1"}, "resonara-cli: --json takes no value\n" + tryHelp},
-        {"curves without JSON", {"--curves"}, "resonara-cli: --curves needs --json\n" + tryHelp},
+        {"curves without JSON", {"--curves"}, "resonara-cli: --curves needs --json or --batch\n" + tryHelp},
         {"additional Vf without box", {"--addl-vf", "2"}, "resonara-cli: --addl-vf needs --box\n" + tryHelp},
         {"additional Vr without box", {"--addl-vr=2", "--json"}, "resonara-cli: --addl-vr needs --box\n" + tryHelp},
         {"additional volume as the window reads it", {"--box", "--addl-vr", "-0"},
@@ -175,6 +177,17 @@ TEST(DesignerTest, ErrorsGoToStandardErrorWithStatusTwo) {
         {"mode without a picture", {"--mode", "power"}, "resonara-cli: --mode needs --svg or --png\n" + tryHelp},
         {"unknown mode", {"--svg", "x.svg", "--mode=both"}, "resonara-cli: --mode: \"both\" is not output or power\n" + tryHelp},
         {"box takes no value", {"--box=1"}, "resonara-cli: --box takes no value\n" + tryHelp},
+        // Echoed text stays on one line and cannot pass for results.
+        {"control characters in a value", {"--fs", "5\n\nVf: 999 liters"},
+         "resonara-cli: --fs: \"5\\n\\nVf: 999 liters\" is not a number\n" + tryHelp},
+        {"escape and backslash in an option", {"--\x1b[2J\\"},
+         "resonara-cli: unknown option \"--\\x1b[2J\\\\\"\n" + tryHelp},
+        // The window's fields cut a text at 31 characters; the command line refuses it.
+        {"32-character input", {"--fs", "1.000000000000000000000000000000e2"},
+         "resonara-cli: --fs: value longer than 31 characters\n" + tryHelp},
+        {"32-character volume", {"--box", "--addl-vf=0.000000000000000000000000000001"},
+         "resonara-cli: --addl-vf: value longer than 31 characters\n" + tryHelp},
+        {"CSV in a batch", {"--batch", "--csv", "x.csv"}, "resonara-cli: --batch cannot write --csv\n" + tryHelp},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,7 +204,7 @@ TEST(DesignerTest, HelpNamesEveryOptionAndTheExitStatuses) {
     EXPECT_EQ(outcome.err, "");
     for (const char* option : {"--qts", "--qes", "--fs", "--vas", "--pmax", "--diameter", "--xmax", "--dp", "--ports",
                                "--gain", "--s ", "--units", "--json", "--curves", "--csv", "--box", "--addl-vf",
-                               "--addl-vr", "--svg", "--png", "--mode", "--help"}) {
+                               "--addl-vr", "--svg", "--png", "--mode", "--help", "--version", "--design", "--batch"}) {
         EXPECT_NE(outcome.out.find(option), std::string::npos) << option;
     }
     EXPECT_NE(outcome.out.find("Exit status"), std::string::npos);
@@ -224,7 +237,7 @@ TEST(DesignerTest, UnwritableCsvFailsWithStatusTwo) {
     const Outcome outcome = Design({"--csv=" + path});
     EXPECT_EQ(outcome.status, kExitFailure);
     EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(outcome.err, "resonara-cli: --csv: cannot write \"" + path + "\"\n");
+    EXPECT_EQ(outcome.err, "resonara-cli: --csv: cannot write \"" + path + "\": No such file or directory\n");
 }
 
 TEST(DesignerTest, CurvesAddSixArraysOf990Samples) {

@@ -2,11 +2,14 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "designer_fixture.h"
 
@@ -59,6 +62,121 @@ TEST(ProgramTest, HelpExitsWithZero) {
     const ProgramOutcome help = RunProgram("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Usage: resonara-cli"), std::string::npos);
+}
+
+// Runs `command` through the shell as it stands and returns its exit status.
+int ShellStatus(const std::string& command) {
+    const int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+std::string Program() { return std::string("'") + RESONARA_CLI + "'"; }
+
+TEST(ProgramTest, VersionNeedsNoDisplay) {
+    const ProgramOutcome version = RunProgram("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "resonara-cli 2.0\n");
+    EXPECT_EQ(version.err, "");
+}
+
+// A write to standard output that fails is a failure, whether the device is
+// full or the stream was never opened.
+TEST(ProgramTest, FailedStandardOutputExitsWithTwo) {
+    const std::string err = resonara::test::TestFile("err.txt");
+    EXPECT_EQ(ShellStatus(Program() + " --json --curves >/dev/full 2>'" + err + "'"), 2);
+    EXPECT_EQ(ReadFile(err), "resonara-cli: cannot write standard output: No space left on device\n");
+    EXPECT_EQ(ShellStatus(Program() + " >&- 2>'" + err + "'"), 2);
+    EXPECT_EQ(ReadFile(err), "resonara-cli: cannot write standard output: Bad file descriptor\n");
+    EXPECT_EQ(ShellStatus("echo '{}' | " + Program() + " --batch >/dev/full 2>/dev/null"), 2);
+    std::remove(err.c_str());
+}
+
+TEST(ProgramTest, UnreadableStandardInputFailsABatch) {
+    const std::string err = resonara::test::TestFile("err.txt");
+    EXPECT_EQ(ShellStatus(Program() + " --batch <&- 2>'" + err + "'"), 2);
+    EXPECT_EQ(ReadFile(err), "resonara-cli: cannot read standard input\n");
+    std::remove(err.c_str());
+}
+
+// Without its painter beside it the program still runs, and a picture fails
+// with one line instead of ending the process.
+TEST(ProgramTest, MissingPainterFailsThePictureWithOneLine) {
+    const std::filesystem::path folder = resonara::test::TestFile("alone") + "/bin";
+    std::filesystem::remove_all(folder.parent_path());
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path program = folder / "resonara-cli";
+    std::filesystem::copy_file(RESONARA_CLI, program);
+    const std::string png = (folder / "chart.png").string();
+    const std::string err = (folder / "err.txt").string();
+    EXPECT_EQ(ShellStatus("'" + program.string() + "' --png '" + png + "' 2>'" + err + "'"), 2);
+    const std::string message = ReadFile(err);
+    EXPECT_EQ(message.rfind("resonara-cli: --png: cannot write \"" + png + "\": cannot start painting: ", 0), 0u)
+        << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
+    EXPECT_FALSE(std::filesystem::exists(png));
+    EXPECT_EQ(ShellStatus("'" + program.string() + "' --json >/dev/null"), 0);
+    std::filesystem::remove_all(folder.parent_path());
+}
+
+// A closed pipe ends the program by SIGPIPE, as it ends shell tools.
+TEST(ProgramTest, ClosedPipeEndsTheProgramQuietly) {
+    const std::string status = resonara::test::TestFile("status.txt");
+    const std::string err = resonara::test::TestFile("err.txt");
+    // The report is longer than a pipe holds, so the writer meets the closed end.
+    ShellStatus("bash -c '" + std::string(RESONARA_CLI) + " --json --curves 2>\"" + err +
+                "\" | true; echo ${PIPESTATUS[0]}' >'" + status + "'");
+    EXPECT_EQ(ReadFile(status), "141\n");
+    EXPECT_EQ(ReadFile(err), "");
+    std::remove(status.c_str());
+    std::remove(err.c_str());
+}
+
+// Only a picture needs Qt: every other run loads none of its libraries.
+TEST(ProgramTest, RunsWithoutAPictureLoadNoQt) {
+    const std::string svg = resonara::test::TestFile("chart.svg");
+    const std::string csv = resonara::test::TestFile("curves.csv");
+    const std::string libs = resonara::test::TestFile("libs.txt");
+    const std::vector<std::string> runs = {"", "--json --curves", "--box", "--csv '" + csv + "' --svg '" + svg + "'"};
+    for (const std::string& arguments : runs) {
+        SCOPED_TRACE(arguments);
+        ShellStatus("LD_DEBUG=libs " + Program() + " " + arguments + " 2>'" + libs + "' >/dev/null");
+        const std::string loaded = ReadFile(libs);
+        EXPECT_NE(loaded.find("calling init"), std::string::npos);  // LD_DEBUG did report
+        EXPECT_EQ(loaded.find("libQt"), std::string::npos);
+    }
+    ShellStatus("LD_DEBUG=libs " + Program() + " --png '" + svg + ".png' 2>'" + libs + "' >/dev/null");
+    EXPECT_NE(ReadFile(libs).find("libQt6Gui"), std::string::npos);
+    for (const std::string& file : {svg, csv, libs, svg + ".png"}) std::remove(file.c_str());
+}
+
+// The picture is painted offscreen whatever platform the environment names,
+// without a display and without Qt's remarks on standard error.
+TEST(ProgramTest, PngIsPaintedHeadlessUnderAnyPlatformAndQuietly) {
+    const std::string png = resonara::test::TestFile("chart.png");
+    const std::string err = resonara::test::TestFile("err.txt");
+    for (const char* platform : {"xcb", "wayland", "bogus", ""}) {
+        SCOPED_TRACE(platform);
+        std::remove(png.c_str());
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=" +
+                                    std::string(platform) + " " + Program() + " --png '" + png + "' 2>'" + err + "'";
+        EXPECT_EQ(ShellStatus(command), 0);
+        EXPECT_EQ(ReadFile(err), "");
+        EXPECT_EQ(ReadFile(png).substr(1, 3), "PNG");
+    }
+    std::remove(png.c_str());
+    std::remove(err.c_str());
+}
+
+TEST(ProgramTest, BatchReadsStandardInput) {
+    const std::string input = resonara::test::TestFile("designs.jsonl");
+    std::ofstream(input) << "{\"Fs\": 30}\n{\"Qts\": 0}\n";
+    const ProgramOutcome batch = RunProgram("--batch --gain 1 <'" + input + "'");
+    EXPECT_EQ(batch.status, 2);
+    EXPECT_EQ(batch.out.substr(0, 22), "{\"inputs\":{\"Qts\":0.342");
+    EXPECT_NE(batch.out.find("\n{\"line\":2,\"error\":\"Calculation Stopped: Qts can't equal 0\"}\n"),
+              std::string::npos);
+    EXPECT_EQ(batch.err, "");
+    std::remove(input.c_str());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // entry and the metainfo as their validators read them, and programs that run.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -34,6 +36,7 @@ TEST_F(InstallTest, PutsExactlyTheProgramsManualPagesDocumentsDesktopEntryMetain
         "share/man/man1/resonara-cli.1.gz",
         "share/doc/resonara/copyright",
         "share/doc/resonara/changelog.gz",
+        RESONARA_PAINTER_INSTALLED,
         kDesktopEntry,
         kMetainfo,
         "share/icons/hicolor/16x16/apps/example.resonara.Resonara.png",
@@ -46,6 +49,14 @@ TEST_F(InstallTest, InstalledCommandLineRunsAndPrintsTheResults) {
     const CommandOutput run = RunCommand(ShellQuoted(Installed().Path("bin/resonara-cli").string()));
     EXPECT_EQ(run.exitStatus, 0) << run.text;
     EXPECT_EQ(run.text.rfind("Vf: ", 0), 0u) << run.text;
+}
+
+// The command line finds its chart painter from its own folder.
+TEST_F(InstallTest, InstalledCommandLinePaintsAPng) {
+    const std::string png = ::testing::TempDir() + "installed_chart_" + std::to_string(getpid()) + ".png";
+    const CommandOutput run = RunCommand(ShellQuoted(Installed().Path("bin/resonara-cli").string()) + " --png " +
+                                         ShellQuoted(png) + " 2>&1 && rm " + ShellQuoted(png));
+    EXPECT_EQ(run.exitStatus, 0) << run.text;
 }
 
 TEST_F(InstallTest, DesktopEntryStartsAnInstalledProgramWithAnInstalledIcon) {

@@ -27,6 +27,7 @@ constexpr InformationCase kInformationCases[] = {
     {"ResonaraHelp", "resonara", "--help", "Usage: resonara [FILE]\n"},
     {"ResonaraShortHelp", "resonara", "-h", "Usage: resonara [FILE]\n"},
     {"CommandLineHelp", "resonara-cli", "--help", "Usage: resonara-cli [OPTION]...\n"},
+    {"CommandLineVersion", "resonara-cli", "--version", "resonara-cli 2.0\n"},
 };
 
 void PrintTo(const InformationCase& request, std::ostream* out) { *out << request.program << " " << request.arguments; }

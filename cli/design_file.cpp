@@ -1,0 +1,153 @@
+#include "design_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "escaped_text.h"
+#include "number_text.h"
+
+namespace resonara {
+
+const std::array<DesignInput, kInputCount> kDesignInputs = {{
+    {"Qts", &BoxDesign::Qts},
+    {"Qes", &BoxDesign::Qes},
+    {"Fs", &BoxDesign::Fs},
+    {"Vas", &BoxDesign::Vas},
+    {"Pmax", &BoxDesign::Pmax},
+    {"Diameter", &BoxDesign::Diameter},
+    {"Xmax", &BoxDesign::Xmax},
+    {"Dp", &BoxDesign::Dp},
+    {"Ports", &BoxDesign::Ports},
+    {"Gain", &BoxDesign::Gain},
+}};
+
+const std::array<SOption, kSOptionCount> kSOptions = {{
+    {"0.5", &BoxDesign::s05},
+    {"0.6", &BoxDesign::s06},
+    {"0.7", &BoxDesign::s07},
+}};
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Far more than any design object needs; a larger file (or /dev/zero) is refused unread.
+constexpr std::size_t kMaxDesignFile_bytes = 1 << 20;
+
+// The non-finite values JSON cannot hold as numbers, in the texts the report writes.
+constexpr std::string_view kNonFiniteTexts[] = {"inf", "-inf", "nan"};
+
+std::string KeyError(std::string_view key, const std::string& problem) { return Quoted(key) + ": " + problem; }
+
+// The text an input value stands for, read as the window reads a field.
+std::string ReadInput(const Json& value, std::string_view key, std::optional<double>& input) {
+    std::string text;
+    if (value.is_number()) {
+        text = value.dump();
+    } else if (value.is_string()) {
+        text = value.get<std::string>();
+        if (std::find(std::begin(kNonFiniteTexts), std::end(kNonFiniteTexts), text) == std::end(kNonFiniteTexts)) {
+            return KeyError(key, Quoted(text) + " is not a number");
+        }
+    } else {
+        return KeyError(key, "expected a number or \"inf\", \"-inf\", \"nan\"");
+    }
+    input = ParseDouble(text);
+    if (!input) return KeyError(key, text + " is not a number the fields take");
+    return {};
+}
+
+std::string ReadS(const Json& value, DesignInputs& design) {
+    if (!value.is_number()) return KeyError(kSKey, "expected the number 0.5, 0.6 or 0.7");
+    const std::string text = value.dump();
+    for (std::size_t i = 0; i < kSOptions.size(); ++i) {
+        if (kSOptions[i].text == text) {
+            design.sOption = i;
+            return {};
+        }
+    }
+    return KeyError(kSKey, text + " is not one of 0.5, 0.6, 0.7");
+}
+
+std::string ReadUnits(const Json& value, DesignInputs& design) {
+    if (value == "metric") {
+        design.units = UnitSystem::Metric;
+    } else if (value == "english") {
+        design.units = UnitSystem::English;
+    } else {
+        return KeyError(kUnitsKey, "expected \"metric\" or \"english\"");
+    }
+    return {};
+}
+
+std::string ReadName(const Json& value, DesignInputs& design) {
+    if (!value.is_string()) return KeyError(kNameKey, "expected a string");
+    design.name = value.get<std::string>();
+    return {};
+}
+
+std::string ReadMember(std::string_view key, const Json& value, DesignInputs& design) {
+    for (std::size_t i = 0; i < kDesignInputs.size(); ++i) {
+        if (kDesignInputs[i].key == key) return ReadInput(value, key, design.inputs[i]);
+    }
+    if (key == kSKey) return ReadS(value, design);
+    if (key == kUnitsKey) return ReadUnits(value, design);
+    if (key == kNameKey) return ReadName(value, design);
+    return "unknown key " + Quoted(key);
+}
+
+// nlohmann's "[json.exception.parse_error.101] parse error at line 1, column 5: ..."
+// as "line 1, column 5: ...", and its other messages without the bracket.
+std::string ParseErrorText(const char* what) {
+    std::string_view text(what);
+    for (const std::string_view marker : {std::string_view("parse error at "), std::string_view("] ")}) {
+        if (const std::size_t at = text.find(marker); at != std::string_view::npos) {
+            text.remove_prefix(at + marker.size());
+            break;
+        }
+    }
+    return Escaped(text);
+}
+
+}  // namespace
+
+DesignRead ReadDesignText(std::string_view text) {
+    DesignRead read;
+    Json object;
+    try {
+        object = Json::parse(text.data(), text.data() + text.size());
+    } catch (const Json::exception& error) {  // a syntax error, or a number beyond a double
+        read.error = ParseErrorText(error.what());
+        return read;
+    }
+    if (!object.is_object()) {
+        read.error = "not a JSON object";
+        return read;
+    }
+    for (const auto& [key, value] : object.items()) {
+        read.error = ReadMember(key, value, read.design);
+        if (!read.error.empty()) return read;
+    }
+    return read;
+}
+
+DesignRead ReadDesignFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return {{}, Escaped(path) + ": " + std::strerror(errno)};
+    std::string text(kMaxDesignFile_bytes + 1, '\0');
+    errno = 0;
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad()) return {{}, Escaped(path) + ": " + (errno != 0 ? std::strerror(errno) : "cannot be read")};
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > kMaxDesignFile_bytes) {
+        return {{}, Escaped(path) + ": larger than " + std::to_string(kMaxDesignFile_bytes) + " bytes"};
+    }
+    DesignRead read = ReadDesignText(text);
+    if (!read.error.empty()) read.error = Escaped(path) + ": " + read.error;
+    return read;
+}
+
+}  // namespace resonara

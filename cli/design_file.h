@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "box_design.h"
+
+namespace resonara {
+
+// A design as a JSON object: any of the keys of the "inputs" object that
+// `resonara-cli --json` writes, plus an optional "name". A design file holds
+// one such object; a batch line is one too. No Qt here, so that the window
+// program can read the same files.
+
+// One input field of the record and its key.
+struct DesignInput {
+    std::string_view key;  // "Qts"
+    double BoxDesign::*field;
+};
+
+inline constexpr std::size_t kInputCount = 10;
+// The input fields in the order the command line's help and the JSON report list them.
+extern const std::array<DesignInput, kInputCount> kDesignInputs;
+
+// The alignment option S: its text and the record's flag that selects it.
+struct SOption {
+    std::string_view text;  // "0.7"
+    int BoxDesign::*flag;
+};
+
+inline constexpr std::size_t kSOptionCount = 3;
+extern const std::array<SOption, kSOptionCount> kSOptions;
+
+inline constexpr std::string_view kSKey = "s";
+inline constexpr std::string_view kUnitsKey = "units";
+inline constexpr std::string_view kNameKey = "name";
+
+// What a design object gives; a key not in it is nothing here.
+struct DesignInputs {
+    std::array<std::optional<double>, kInputCount> inputs{};  // in the order of kDesignInputs
+    std::optional<std::size_t> sOption;                        // index into kSOptions
+    std::optional<UnitSystem> units;
+    std::optional<std::string> name;
+};
+
+// The inputs of one design object, or one line saying what is wrong.
+struct DesignRead {
+    DesignInputs design;
+    std::string error;  // empty on success
+};
+
+// Reads the JSON text of one design object. Input values are JSON numbers
+// or the strings "inf", "-inf" and "nan", read as the window reads its
+// fields; "s" is 0.5, 0.6 or 0.7 and "units" "metric" or "english". Unknown
+// keys, wrong types and malformed JSON are refused: the error names the key,
+// or the line and column ("line 2, column 7: ..."). Control characters of
+// the text are escaped in the error.
+DesignRead ReadDesignText(std::string_view text);
+
+// Reads a design file; errors start with the file's name ("box.json: ...").
+DesignRead ReadDesignFile(const std::string& path);
+
+}  // namespace resonara
