@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 
 namespace resonara {
 namespace {
@@ -90,6 +91,92 @@ Segment LineSegment(Point from, Point to, int width) {
             {b.x + step.x * endExtension + across.x, b.y + step.y * endExtension + across.y}};
 }
 
+// The pixels of a one-pixel line along a row or a column, its end point left
+// out; nothing for any other line.
+std::optional<Rect> ThinLinePixels(Point from, Point to, const Pen& pen) {
+    if (PenWidth(pen) != 1) return std::nullopt;
+    if (from.y == to.y) {
+        return from.x < to.x ? Rect{from.x, from.y, to.x, from.y + 1} : Rect{to.x + 1, from.y, from.x + 1, from.y + 1};
+    }
+    if (from.x == to.x) {
+        return from.y < to.y ? Rect{from.x, from.y, from.x + 1, to.y} : Rect{from.x, to.y + 1, from.x + 1, from.y + 1};
+    }
+    return std::nullopt;
+}
+
+// Whether two pixel rectangles together fill one rectangle: the same rows
+// side by side or overlapping, or the same columns one above the other.
+bool FillOneRectangle(const Rect& a, const Rect& b) {
+    const bool sameRows = a.top == b.top && a.bottom == b.bottom && b.left <= a.right && b.right >= a.left;
+    const bool sameColumns = a.left == b.left && a.right == b.right && b.top <= a.bottom && b.bottom >= a.top;
+    return sameRows || sameColumns;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+std::string LineElement(const Segment& s, const Pen& pen) {
+    return "<line" + Attribute("x1", Number(s.from.x)) + Attribute("y1", Number(s.from.y)) +
+           Attribute("x2", Number(s.to.x)) + Attribute("y2", Number(s.to.y)) + Attribute("stroke", Hex(pen.color)) +
+           Attribute("stroke-width", Number(PenWidth(pen))) + "/>\n";
+}
+
+// Each line its own subpath, so that no joins appear between them.
+std::string PathElement(const std::vector<Segment>& segments, const Pen& pen) {
+    std::string d;
+    for (const Segment& s : segments) {
+        d += "M" + Number(s.from.x) + " " + Number(s.from.y) + "L" + Number(s.to.x) + " " + Number(s.to.y);
+    }
+    return "<path" + Attribute("d", d) + Attribute("fill", "none") + Attribute("stroke", Hex(pen.color)) +
+           Attribute("stroke-width", Number(PenWidth(pen))) + "/>\n";
+}
+
+std::string LinesElement(const std::vector<Segment>& segments, const Pen& pen) {
+    if (segments.empty()) return {};
+    return segments.size() == 1 ? LineElement(segments.front(), pen) : PathElement(segments, pen);
+}
+
+// Thin lines gathered while they fill one rectangle together.
+struct Block {
+    int lines = 0;
+    Rect pixels;
+    Segment first;  // written as a line if it stays alone
+};
+
+// Lines of one opaque colour: their order among themselves does not show, so
+// the rectangles they fill may come before the path of the rest.
+std::string LineRunElements(const Pen& pen, const std::vector<std::pair<Point, Point>>& lines) {
+    std::string rectangles;
+    std::vector<Segment> segments;
+    Block block;
+    const auto closeBlock = [&] {
+        if (block.lines == 1) segments.push_back(block.first);
+        if (block.lines > 1) {
+            const Rect& r = block.pixels;
+            rectangles += Rectangle(r.left, r.top, r.Width(), r.Height(), pen.color);
+        }
+        block = {};
+    };
+    for (const auto& [from, to] : lines) {
+        const std::optional<Rect> pixels = ThinLinePixels(from, to, pen);
+        if (pixels && block.lines > 0 && FillOneRectangle(block.pixels, *pixels)) {
+            block.pixels = Union(block.pixels, *pixels);
+            ++block.lines;
+            continue;
+        }
+        closeBlock();
+        const Segment segment = LineSegment(from, to, PenWidth(pen));
+        if (pixels) {
+            block = {1, *pixels, segment};
+        } else {
+            segments.push_back(segment);
+        }
+    }
+    closeBlock();
+    return rectangles + LinesElement(segments, pen);
+}
+
 // The left edge of a text cell `width` pixels wide placed at `x` by `align`,
 // centred cells rounding to the left as the window's do.
 int CellLeft(int x, unsigned align, int width) {
@@ -121,19 +208,24 @@ std::string SvgSurface::Document() const {
            Attribute("font-family", std::string(kSurfaceFontFamily)) +
            Attribute("font-weight", std::string(kSurfaceFontWeight)) +
            Attribute("font-size", Number(kSurfaceFontSize_px)) + Attribute("xml:space", "preserve") + ">\n" +
-           Rectangle(0, 0, width_, height_, kPageWhite) + elements_ + "</svg>\n";
+           Rectangle(0, 0, width_, height_, kPageWhite) + elements_ + LineRunElements(run_.pen, run_.lines) +
+           "</svg>\n";
 }
 
 void SvgSurface::DoLine(Point from, Point to, const Pen& pen) {
-    const int width = PenWidth(pen);
-    if (width == 1 && from == to) return;  // a thin line of zero length covers no pixel
-    const Segment s = LineSegment(from, to, width);
-    elements_ += "<line" + Attribute("x1", Number(s.from.x)) + Attribute("y1", Number(s.from.y)) +
-                 Attribute("x2", Number(s.to.x)) + Attribute("y2", Number(s.to.y)) +
-                 Attribute("stroke", Hex(pen.color)) + Attribute("stroke-width", Number(width)) + "/>\n";
+    if (PenWidth(pen) == 1 && from == to) return;  // a thin line of zero length covers no pixel
+    if (!(pen == run_.pen)) FlushLines();
+    run_.pen = pen;
+    run_.lines.emplace_back(from, to);
+}
+
+void SvgSurface::FlushLines() {
+    elements_ += LineRunElements(run_.pen, run_.lines);
+    run_.lines.clear();
 }
 
 void SvgSurface::DoEllipse(const Rect& bounds, const Pen& pen, const Brush& brush) {
+    FlushLines();
     const int width = PenWidth(pen);
     elements_ += "<ellipse" + Attribute("cx", Number(bounds.left + bounds.Width() / 2.0)) +
                  Attribute("cy", Number(bounds.top + bounds.Height() / 2.0)) +
@@ -143,6 +235,7 @@ void SvgSurface::DoEllipse(const Rect& bounds, const Pen& pen, const Brush& brus
 }
 
 void SvgSurface::DoText(Point reference, unsigned align, Color background, std::string_view text) {
+    FlushLines();
     const int width = TextWidth_px(font_, text);
     elements_ += Rectangle(CellLeft(reference.x, align, width), reference.y, width, font_.height_px, background);
     elements_ += "<text" + Attribute("x", Number(reference.x)) + Attribute("y", Number(reference.y + font_.ascent_px)) +

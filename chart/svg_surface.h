@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "surface.h"
 #include "svg_font_metrics.h"
@@ -23,6 +25,11 @@ namespace resonara {
 // middle, end for TA_LEFT, TA_CENTER, TA_RIGHT) at the reference x, the
 // baseline one ascent below the reference y, over an opaque cell of the
 // background colour that is the text's advance wide and the font's height high.
+//
+// Lines drawn one after another with one pen are written as one element, with
+// the same pixels: one-pixel lines that fill a rectangle together (adjacent
+// columns or rows over one span) as that rectangle, the others as one path of
+// one subpath per line.
 class SvgSurface final : public Surface {
 public:
     SvgSurface(int width, int height);
@@ -38,10 +45,19 @@ protected:
     void DoText(Point reference, unsigned align, Color background, std::string_view text) override;
 
 private:
+    // The lines drawn since the pen last changed or something else was drawn.
+    struct LineRun {
+        Pen pen;
+        std::vector<std::pair<Point, Point>> lines;
+    };
+
+    void FlushLines();
+
     int width_;
     int height_;
     const FontMetricsTable& font_ = kSurfaceFontMetrics;
     std::string elements_;  // one element per line
+    LineRun run_;           // not yet in elements_
 };
 
 }  // namespace resonara

@@ -69,9 +69,8 @@ const char* FirstRefusal(const BoxDesign& design) {
 
 // The computing steps, on a record in metric units. Returns whether the port warning is due.
 bool ComputeDesign(BoxDesign& design) {
-    ResponseWorkspace work;
     ComputeAlignment(design, ChooseAlignmentOption(design));
-    FillOutputResponse(design, work);
+    FillOutputResponse(design);
     const MaximumOutput maximumOutput = FillMaximumOutput(design);
     FillExcursionLimit(design, maximumOutput.Vd);
     return DesignPort(design, maximumOutput.Vd).warningDue;

@@ -38,6 +38,9 @@ SystemPolynomial MakeSystemPolynomial(const BoxDesign& d) {
     return p;
 }
 
+// The products and sums stay in this order (f^4 c4, f^3 c3, f^2 c2, f c1, then
+// the real part, the imaginary part and the level): curve A depends on it to
+// the last bit.
 double SystemPolynomial::Level_dB(double f) const {
     const double f2 = f * f;
     const double f3 = f2 * f;
@@ -47,34 +50,9 @@ double SystemPolynomial::Level_dB(double f) const {
     return AmplitudeLevel_dB(f2 / std::sqrt(imaginary * imaginary + real * real));
 }
 
-// One pass per array: the four varying terms of D(j f), then its real and
-// imaginary parts, then the level.
-void FillOutputResponse(BoxDesign& design, ResponseWorkspace& w) {
+void FillOutputResponse(BoxDesign& design) {
     const SystemPolynomial p = MakeSystemPolynomial(design);
-    constexpr std::size_t n = kCurveSamples;
-
-    for (std::size_t i = 0; i < n; ++i) {
-        const double f = CurveFrequency_Hz(i);
-        w.W2[i] = f * f * f * f * p.c4;
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        const double f = CurveFrequency_Hz(i);
-        w.W3[i] = f * f * f * p.c3;
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        const double f = CurveFrequency_Hz(i);
-        w.W1[i] = f * f * p.c2;
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        const double f = CurveFrequency_Hz(i);
-        w.W4[i] = f * p.c1;
-    }
-    for (std::size_t i = 0; i < n; ++i) w.W5[i] = w.W2[i] - w.W1[i] + p.c0;  // real part
-    for (std::size_t i = 0; i < n; ++i) w.W2[i] = w.W4[i] - w.W3[i];         // imaginary part
-    for (std::size_t i = 0; i < n; ++i) {
-        const double f = CurveFrequency_Hz(i);
-        design.curveA[i] = AmplitudeLevel_dB(f * f / std::sqrt(w.W2[i] * w.W2[i] + w.W5[i] * w.W5[i]));
-    }
+    for (std::size_t i = 0; i < kCurveSamples; ++i) design.curveA[i] = p.Level_dB(CurveFrequency_Hz(i));
 }
 
 }  // namespace resonara

@@ -1,21 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "box_design.h"
 
 namespace resonara {
-
-// Scratch space of one calculation run for the output response: five arrays on
-// the curve grid. Nothing reads what the response leaves in them.
-struct ResponseWorkspace {
-    using Array = std::array<double, kCurveSamples>;
-    Array W1;
-    Array W2;
-    Array W3;
-    Array W4;
-    Array W5;
-};
 
 // D(s) = c4 s^4 + c3 s^3 + c2 s^2 + c1 s + c0, s in hertz: the vented-box
 // polynomial of the front chamber and its port, the driver stiffened by the
@@ -27,7 +14,7 @@ struct SystemPolynomial {
     double c1;
     double c0;
 
-    // Response at any frequency f (Hz), in dB, evaluated like one sample of curve A.
+    // Response at any frequency f (Hz), in dB. Curve A is this at each sample.
     double Level_dB(double f) const;
 };
 
@@ -35,8 +22,8 @@ struct SystemPolynomial {
 // (single precision, as stored). REQUIRES: the record in metric units.
 SystemPolynomial MakeSystemPolynomial(const BoxDesign& design);
 
-// Fills curve A, the output response at 10..999 Hz, using the run's workspace.
+// Fills curve A, the output response at 10..999 Hz.
 // REQUIRES: the record in metric units with the alignment's results stored.
-void FillOutputResponse(BoxDesign& design, ResponseWorkspace& work);
+void FillOutputResponse(BoxDesign& design);
 
 }  // namespace resonara

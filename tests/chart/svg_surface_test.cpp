@@ -30,6 +30,22 @@ struct Element {
     const std::string& operator[](const std::string& attribute) const { return attributes.at(attribute); }
 };
 
+// A path's subpaths read back as the lines they stroke, one "line" each.
+void AddPathLines(const Element& path, std::vector<Element>& elements) {
+    static const std::regex subpath(R"(M([^ ]+) ([^L]+)L([^ ]+) ([^M]+))");
+    const std::string& d = path["d"];
+    for (std::sregex_iterator m(d.begin(), d.end(), subpath), end; m != end; ++m) {
+        elements.push_back({"line",
+                            {{"x1", (*m)[1]},
+                             {"y1", (*m)[2]},
+                             {"x2", (*m)[3]},
+                             {"y2", (*m)[4]},
+                             {"stroke", path["stroke"]},
+                             {"stroke-width", path["stroke-width"]}},
+                            ""});
+    }
+}
+
 std::vector<Element> Parse(const std::string& document) {
     static const std::regex element(R"(^<(\w+)((?: [\w:-]+="[^"]*")*)\s*/?>(?:([^<]*)</\w+>)?$)");
     static const std::regex attribute(R"(([\w:-]+)="([^"]*)\")");
@@ -43,7 +59,12 @@ std::vector<Element> Parse(const std::string& document) {
         for (std::sregex_iterator a(attributes.begin(), attributes.end(), attribute), end; a != end; ++a) {
             e.attributes[(*a)[1]] = (*a)[2];
         }
-        elements.push_back(e);
+        if (e.name == "path") {
+            EXPECT_EQ(e["fill"], "none");
+            AddPathLines(e, elements);
+        } else {
+            elements.push_back(e);
+        }
     }
     return elements;
 }
@@ -85,20 +106,35 @@ TEST(SvgSurface, PageIsAWhiteWindowSizedSvgWithCrispEdges) {
     EXPECT_EQ(document.substr(document.size() - 7), "</svg>\n");
 }
 
+// A rectangle of the page as `Named` finds it, by its fill.
+struct PageRect {
+    int x, y, width, height;
+};
+
+void ExpectRect(const Element& e, PageRect r) {
+    EXPECT_EQ(e.name, "rect");
+    EXPECT_EQ(e.Number("x"), r.x);
+    EXPECT_EQ(e.Number("y"), r.y);
+    EXPECT_EQ(e.Number("width"), r.width);
+    EXPECT_EQ(e.Number("height"), r.height);
+}
+
+std::vector<Element> Filled(const std::vector<Element>& elements, const std::string& fill) {
+    std::vector<Element> found;
+    std::copy_if(elements.begin(), elements.end(), std::back_inserter(found),
+                 [&](const Element& e) { return e.name == "rect" && e.attributes.at("fill") == fill; });
+    return found;
+}
+
 TEST(SvgSurface, ChartBackgroundColumnsAndGridLinesRunThroughPixelCentres) {
     const std::vector<Element> elements = Chart(1, 0);
 
-    // Columns 70..740 over rows 240..489: the end point at row 490 is not drawn.
-    const std::vector<Element> background = Named(elements, "line", "#9696ff");
-    ASSERT_EQ(background.size(), 671u);
-    for (int x = 70; x <= 740; ++x) {
-        const Element& column = background[static_cast<std::size_t>(x - 70)];
-        ASSERT_EQ(column.Number("x1"), x + 0.5);
-        ASSERT_EQ(column.Number("x2"), x + 0.5);
-        ASSERT_EQ(column.Number("y1"), 240);
-        ASSERT_EQ(column.Number("y2"), 490);
-        ASSERT_EQ(column["stroke-width"], "1");
-    }
+    // Columns 70..740 over rows 240..489 (the end point at row 490 is not drawn), written as
+    // the one rectangle they fill.
+    EXPECT_TRUE(Named(elements, "line", "#9696ff").empty());
+    const std::vector<Element> background = Filled(elements, "#9696ff");
+    ASSERT_EQ(background.size(), 1u);
+    ExpectRect(background[0], {70, 240, 671, 250});
 
     const std::vector<Element> grid = Named(elements, "line", "#dcdcdc");
     ASSERT_EQ(grid.size(), 30u);
@@ -119,12 +155,19 @@ TEST(SvgSurface, ChartBackgroundColumnsAndGridLinesRunThroughPixelCentres) {
         EXPECT_EQ(row.Number("x2"), 740);
     }
 
-    // The frame's bottom rows: 490 from 70 to 739, then down one pixel at 740.
+    // The frame's bottom rows 490 and 491 over columns 70..740 fill one rectangle; its columns
+    // 70 (rows 240..489) and 69 (rows 242..491) stay lines.
+    const std::vector<Element> bottom = Filled(elements, "#000000");
+    ASSERT_EQ(bottom.size(), 1u);
+    ExpectRect(bottom[0], {70, 490, 671, 2});
     const std::vector<Element> frame = Named(elements, "line", "#000000");
-    ASSERT_EQ(frame.size(), 5u);
-    EXPECT_EQ(frame[1].Number("y1"), 490.5);
-    EXPECT_EQ(frame[1].Number("x1"), 70);
-    EXPECT_EQ(frame[1].Number("x2"), 740);
+    ASSERT_EQ(frame.size(), 2u);
+    EXPECT_EQ(frame[0].Number("x1"), 70.5);
+    EXPECT_EQ(frame[0].Number("y1"), 240);
+    EXPECT_EQ(frame[0].Number("y2"), 490);
+    EXPECT_EQ(frame[1].Number("x1"), 69.5);
+    EXPECT_EQ(frame[1].Number("y1"), 492);
+    EXPECT_EQ(frame[1].Number("y2"), 241);
 }
 
 TEST(SvgSurface, CurveSegmentsCoverTheirPointsTwoRowsDeep) {
@@ -263,6 +306,70 @@ TEST(SvgSurface, PrimitivesFollowThePenModel) {
     EXPECT_EQ(ellipses[0].Number("ry"), 6);
     EXPECT_EQ(ellipses[0]["fill"], "#070809");
     EXPECT_EQ(ellipses[0]["stroke"], "#040506");
+}
+
+struct DrawnLine {
+    Point from, to;
+    const Pen* pen;
+};
+
+struct MergeCase {
+    const char* name;
+    std::vector<DrawnLine> lines;
+    std::vector<PageRect> rects;  // besides the page
+    std::size_t linesLeft;
+};
+
+TEST(SvgSurface, ThinLinesThatFillARectangleTogetherBecomeIt) {
+    static constexpr Pen kBlue{1, {0, 0, 255}};
+    static constexpr Pen kRed{1, {255, 0, 0}};
+    static constexpr Pen kWideBlue{2, {0, 0, 255}};
+    const MergeCase cases[] = {
+        {"adjacent columns drawn down", {{{10, 5}, {10, 9}, &kBlue}, {{11, 5}, {11, 9}, &kBlue}, {{12, 5}, {12, 9}, &kBlue}},
+         {{10, 5, 3, 4}}, 0},
+        // Drawn up, each column covers rows 6..9: its end point at row 5 is left out.
+        {"columns drawn up and leftwards", {{{12, 9}, {12, 5}, &kBlue}, {{11, 9}, {11, 5}, &kBlue}}, {{11, 6, 2, 4}}, 0},
+        {"adjacent rows", {{{0, 3}, {10, 3}, &kBlue}, {{0, 4}, {10, 4}, &kBlue}}, {{0, 3, 10, 2}}, 0},
+        {"a row and the one pixel after it", {{{0, 0}, {5, 0}, &kBlue}, {{5, 0}, {5, 1}, &kBlue}}, {{0, 0, 6, 1}}, 0},
+        {"the same column twice", {{{3, 0}, {3, 4}, &kBlue}, {{3, 4}, {3, 0}, &kBlue}}, {{3, 0, 1, 5}}, 0},
+        {"columns of different lengths", {{{10, 5}, {10, 9}, &kBlue}, {{11, 5}, {11, 8}, &kBlue}}, {}, 2},
+        {"columns with a gap", {{{10, 5}, {10, 9}, &kBlue}, {{12, 5}, {12, 9}, &kBlue}}, {}, 2},
+        {"two-pixel lines", {{{10, 5}, {10, 9}, &kWideBlue}, {{11, 5}, {11, 9}, &kWideBlue}}, {}, 2},
+        {"another colour between",
+         {{{10, 5}, {10, 9}, &kBlue}, {{11, 5}, {11, 9}, &kRed}, {{12, 5}, {12, 9}, &kBlue}}, {}, 3},
+    };
+    for (const MergeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SvgSurface surface(100, 100);
+        for (const DrawnLine& line : c.lines) {
+            surface.SelectPen(line.pen);
+            surface.MoveTo(line.from.x, line.from.y);
+            surface.LineTo(line.to.x, line.to.y);
+        }
+        const std::vector<Element> elements = Parse(surface.Document());
+        const std::vector<Element> rects = Named(elements, "rect");
+        ASSERT_EQ(rects.size(), 1 + c.rects.size());
+        for (std::size_t i = 0; i < c.rects.size(); ++i) ExpectRect(rects[i + 1], c.rects[i]);
+        EXPECT_EQ(Named(elements, "line").size(), c.linesLeft);
+    }
+}
+
+TEST(SvgSurface, LinesOfOnePenFormOnePathInDrawingOrder) {
+    static constexpr Pen kCurve{2, {220, 0, 0}};
+    SvgSurface surface(100, 100);
+    surface.SelectPen(&kCurve);
+    surface.MoveTo(0, 10);
+    surface.LineTo(10, 20);
+    surface.LineTo(20, 20);
+    surface.TextOut(50, 50, "x");  // ends the run: the next line starts another
+    surface.LineTo(30, 25);
+    const std::string document = surface.Document();
+    EXPECT_NE(document.find("<path d=\"M0 10.5L11 21.5M10 21L21 21\" fill=\"none\" stroke=\"#dc0000\" "
+                            "stroke-width=\"2\"/>\n<rect"),
+              std::string::npos)
+        << document;
+    EXPECT_NE(document.find("</text>\n<line x1=\"20\" y1=\"20.75\" x2=\"31\" y2=\"26.25\""), std::string::npos)
+        << document;
 }
 
 TEST(SvgSurface, TextIsEscaped) {

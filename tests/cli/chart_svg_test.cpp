@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "designer_fixture.h"
@@ -20,6 +21,17 @@ std::string ReadAll(const std::string& path) {
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// The lines drawn with one stroke: a <line> each, and a path one per subpath.
+std::size_t Segments(const std::string& svg, const std::string& stroke) {
+    std::size_t count = 0;
+    std::istringstream elements(svg);
+    for (std::string element; std::getline(elements, element);) {
+        if (element.find(stroke) == std::string::npos) continue;
+        count += element.rfind("<path", 0) == 0 ? Count(element, "M") : 1;
+    }
     return count;
 }
 
@@ -45,13 +57,13 @@ TEST(ChartSvg, OutputModeIsTheDefaultAndDrawsCurveA) {
     EXPECT_NE(svg.find("width=\"768\" height=\"554\""), std::string::npos);
     EXPECT_NE(svg.find(">Frequency Response: Output vs. Frequency</text>"), std::string::npos);
     EXPECT_EQ(svg.find("Thermal Limit"), std::string::npos);
-    EXPECT_EQ(Count(svg, "stroke=\"#9696ff\""), 671u);
+    EXPECT_EQ(Count(svg, "<rect x=\"70\" y=\"240\" width=\"671\" height=\"250\" fill=\"#9696ff\"/>"), 1u);
     // Curve A of the start-up design leaves the -25 dB scale at both ends, so only part of
     // its 989 segments is drawn; none is green.
-    const std::size_t red = Count(svg, kRedCurve);
+    const std::size_t red = Segments(svg, kRedCurve);
     EXPECT_GT(red, 100u);
     EXPECT_LT(red, 989u);
-    EXPECT_EQ(Count(svg, kGreenCurve), 0u);
+    EXPECT_EQ(Segments(svg, kGreenCurve), 0u);
     EXPECT_EQ(ChartOf({"--mode", "output"}), svg);
 }
 
@@ -61,8 +73,8 @@ TEST(ChartSvg, PowerModeDrawsCurvesBAndCWithTheLegend) {
     const std::string svg = ChartOf({"--mode=power"});
     EXPECT_NE(svg.find(">Power Response: Power vs. Frequency</text>"), std::string::npos);
     EXPECT_NE(svg.find(">Thermal Limit</text>"), std::string::npos);
-    EXPECT_EQ(Count(svg, kGreenCurve), 989u);
-    EXPECT_EQ(Count(svg, kRedCurve), 989u + 1);  // and the legend line
+    EXPECT_EQ(Segments(svg, kGreenCurve), 989u);
+    EXPECT_EQ(Segments(svg, kRedCurve), 989u + 1);  // and the legend line
 }
 
 TEST(ChartSvg, StoppedRunWritesNoPicture) {

@@ -25,8 +25,7 @@ struct Computed {
 // The steps up to and including curve B, as a run chains them.
 Computed Compute(BoxDesign design) {
     ComputeAlignment(design, ChooseAlignmentOption(design));
-    ResponseWorkspace work;
-    FillOutputResponse(design, work);
+    FillOutputResponse(design);
     const MaximumOutput output = FillMaximumOutput(design);
     FillExcursionLimit(design, output.Vd);
     return {design, output};

@@ -24,8 +24,7 @@ struct Computed {
 // Alignment, output response and maximum output, as a run chains them.
 Computed Compute(BoxDesign design) {
     const double Qbp = ComputeAlignment(design, ChooseAlignmentOption(design));
-    ResponseWorkspace work;
-    FillOutputResponse(design, work);
+    FillOutputResponse(design);
     const MaximumOutput output = FillMaximumOutput(design);
     return {design, Qbp, output};
 }

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
 
 #include "alignment.h"
@@ -18,8 +22,7 @@ using testing::StartupDesign;
 // A driver aligned and its curve A filled, as a run would leave it.
 BoxDesign Responded(BoxDesign design) {
     ComputeAlignment(design, ChooseAlignmentOption(design));
-    ResponseWorkspace work;
-    FillOutputResponse(design, work);
+    FillOutputResponse(design);
     return design;
 }
 
@@ -114,10 +117,87 @@ TEST(FillOutputResponse, InfiniteRearChamberStillGivesFiniteCurve) {
     for (double level : design.curveA) ASSERT_TRUE(std::isfinite(level));
 }
 
-TEST(SystemPolynomial, LevelAtWholeHertzEqualsCurveSample) {
-    const BoxDesign design = Responded(StartupDesign());
+// Curve A in its reference order: seven passes over five working arrays,
+// each pass filling one array. The one-pass curve must match it bit for bit.
+ResponseCurve SevenPassCurve(const BoxDesign& design) {
+    using Array = std::array<double, kCurveSamples>;
+    Array W1, W2, W3, W4, W5;
+    ResponseCurve A{};
     const SystemPolynomial p = MakeSystemPolynomial(design);
-    for (int f : {10, 54, 333, 999}) EXPECT_DOUBLE_EQ(p.Level_dB(f), At(design.curveA, f)) << f << " Hz";
+    constexpr std::size_t n = kCurveSamples;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double f = CurveFrequency_Hz(i);
+        W2[i] = f * f * f * f * p.c4;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const double f = CurveFrequency_Hz(i);
+        W3[i] = f * f * f * p.c3;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const double f = CurveFrequency_Hz(i);
+        W1[i] = f * f * p.c2;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const double f = CurveFrequency_Hz(i);
+        W4[i] = f * p.c1;
+    }
+    for (std::size_t i = 0; i < n; ++i) W5[i] = W2[i] - W1[i] + p.c0;
+    for (std::size_t i = 0; i < n; ++i) W2[i] = W4[i] - W3[i];
+    for (std::size_t i = 0; i < n; ++i) {
+        const double f = CurveFrequency_Hz(i);
+        A[i] = 20 * std::log10(f * f / std::sqrt(W2[i] * W2[i] + W5[i] * W5[i]));
+    }
+    return A;
+}
+
+// Compares bit patterns, so that a changed sign of zero or a NaN shows too.
+void ExpectSameBits(const BoxDesign& aligned, const std::string& where) {
+    BoxDesign design = aligned;
+    FillOutputResponse(design);
+    const ResponseCurve reference = SevenPassCurve(aligned);
+    for (std::size_t i = 0; i < kCurveSamples; ++i) {
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(design.curveA[i]), std::bit_cast<std::uint64_t>(reference[i]))
+            << where << " at " << CurveFrequency_Hz(i) << " Hz: " << design.curveA[i] << " against "
+            << reference[i];
+    }
+}
+
+BoxDesign Aligned(BoxDesign design) {
+    ComputeAlignment(design, ChooseAlignmentOption(design));
+    return design;
+}
+
+TEST(FillOutputResponse, BitIdenticalToSevenPassesOnWorkedDesigns) {
+    ExpectSameBits(Aligned(StartupDesign()), "start-up design");
+    BoxDesign infiniteRear = StartupDesign();
+    infiniteRear.Qts = 1;
+    SelectS(infiniteRear, 0.5);
+    ExpectSameBits(Aligned(infiniteRear), "infinite rear chamber");
+    for (const Driver& driver : kDrivers) {
+        for (double S : {0.5, 0.6, 0.7}) {
+            for (double gain : {-6.0, 0.0, 3.0, 10.0}) {
+                ExpectSameBits(Aligned(WithDriver(driver, S, gain)),
+                               std::string(driver.name) + " S " + std::to_string(S) + " Gain " + std::to_string(gain));
+            }
+        }
+    }
+}
+
+// Drivers well beyond the usual, Qts above the passband Q (a negative rear
+// chamber) included.
+TEST(FillOutputResponse, BitIdenticalToSevenPassesOnRandomDesigns) {
+    std::mt19937_64 random(20240613);
+    std::uniform_real_distribution<double> Qts(0.05, 1.5), Fs(5, 200), Vas(0.5, 2000), gain(-20, 20);
+    std::uniform_int_distribution<int> option(0, 2);
+    constexpr double kOptions[] = {0.5, 0.6, 0.7};
+    for (int n = 0; n < 4000; ++n) {
+        const Driver driver{"random driver", Qts(random), Fs(random), Vas(random)};
+        const double S = kOptions[option(random)];
+        const double g = gain(random);
+        ExpectSameBits(Aligned(WithDriver(driver, S, g)),
+                       "Qts " + std::to_string(driver.Qts) + " Fs " + std::to_string(driver.Fs) + " Vas " +
+                           std::to_string(driver.Vas) + " S " + std::to_string(S) + " Gain " + std::to_string(g));
+    }
 }
 
 }  // namespace
