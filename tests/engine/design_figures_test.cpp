@@ -20,21 +20,8 @@ namespace resonara {
 namespace {
 
 using testing::SelectS;
+using testing::AfterRun;
 using testing::StartupDesign;
-
-class SilentWindow : public CalculationWindow {
-public:
-    bool ExchangeIn() override { return true; }
-    void ExchangeOut() override {}
-    void ShowError(const std::string&, const std::string&) override {}
-    void Invalidate() override {}
-};
-
-BoxDesign AfterRun(BoxDesign design) {
-    SilentWindow window;
-    RunCalculation(design, window);
-    return design;
-}
 
 double At(const ResponseCurve& curve, int f_Hz) { return curve[static_cast<std::size_t>(f_Hz - kFirstFrequency_Hz)]; }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "box_design.h"
+#include "calculation_run.h"
 
 namespace resonara::testing {
 
@@ -38,6 +39,22 @@ inline BoxDesign CaseInputs(const DesignCase& dc) {
     design.Pmax = dc.Pmax;
     design.Diameter = dc.Diameter;
     design.Xmax = dc.Xmax;
+    return design;
+}
+
+// A window whose controls hold what the record holds; messages are dropped.
+class SilentWindow : public CalculationWindow {
+public:
+    bool ExchangeIn() override { return true; }
+    void ExchangeOut() override {}
+    void ShowError(const std::string&, const std::string&) override {}
+    void Invalidate() override {}
+};
+
+// The record as a calculation run leaves it.
+inline BoxDesign AfterRun(BoxDesign design) {
+    SilentWindow window;
+    RunCalculation(design, window);
     return design;
 }
 

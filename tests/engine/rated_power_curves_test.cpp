@@ -17,24 +17,10 @@ namespace resonara {
 namespace {
 
 using testing::SelectS;
+using testing::AfterRun;
 using testing::StartupDesign;
 using testing::DesignCase;
 using testing::CaseInputs;
-
-// A window whose controls hold what the record holds; messages are dropped.
-class SilentWindow : public CalculationWindow {
-public:
-    bool ExchangeIn() override { return true; }
-    void ExchangeOut() override {}
-    void ShowError(const std::string&, const std::string&) override {}
-    void Invalidate() override {}
-};
-
-BoxDesign AfterRun(BoxDesign design) {
-    SilentWindow window;
-    RunCalculation(design, window);
-    return design;
-}
 
 // What the run had at hand, from the metric record it left.
 ExcursionDrive DriveOf(BoxDesign design) {
