@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of fuzz/ in build-fuzz/ and runs each for SECONDS
+# Builds the libFuzzer targets of fuzz/ in build-fuzz/ (the "fuzz" CMake preset) and runs each for SECONDS
 # (default 60) on a fresh copy of its seed corpus, then prints the executions of
 # every run. Exits non-zero when any run has a finding (crash, failed check,
 # leak, timeout, out of memory); the inputs and logs are kept in
@@ -47,11 +47,14 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# The "fuzz" preset configures the project for the fuzz targets alone. A
+# build-fuzz/ left by the time fuzz/ was a project of its own is started afresh.
 build() {
-    local compiler=clang++
-    command -v clang++-14 >/dev/null && compiler=clang++-14
-    cmake -S fuzz -B "$BUILD_DIR" -DCMAKE_CXX_COMPILER="$compiler" >/dev/null
-    cmake --build "$BUILD_DIR" -j "$JOBS" --target "${targets[@]/%/_fuzz}"
+    if [[ -f $BUILD_DIR/CMakeCache.txt ]] && ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD" "$BUILD_DIR/CMakeCache.txt"; then
+        rm -rf "$BUILD_DIR"
+    fi
+    cmake --preset fuzz >/dev/null
+    cmake --build --preset fuzz -j "$JOBS" --target "${targets[@]/%/_fuzz}"
 }
 
 # Runs one target; records its executions in `executions` and returns 1 on a finding.

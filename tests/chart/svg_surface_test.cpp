@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <map>
 #include <regex>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "chart_fixtures.h"
+#include "raster_surface.h"
 #include "response_chart.h"
 #include "svg_font_metrics.h"
 
@@ -308,6 +310,38 @@ TEST(SvgSurface, PrimitivesFollowThePenModel) {
     EXPECT_EQ(ellipses[0]["stroke"], "#040506");
 }
 
+std::string Hex(Color c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+    return text;
+}
+
+// The colour each pixel ends up with, read back from the document's rectangles
+// and its rows and columns of one pixel, in their order.
+std::vector<std::string> AxisAlignedCoverage(const std::vector<Element>& elements, int width, int height) {
+    std::vector<std::string> pixels(static_cast<std::size_t>(width * height));
+    const auto fill = [&](int left, int top, int right, int bottom, const std::string& colour) {
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) pixels[static_cast<std::size_t>(y * width + x)] = colour;
+        }
+    };
+    for (const Element& e : elements) {
+        if (e.name == "rect") {
+            const int x = static_cast<int>(e.Number("x")), y = static_cast<int>(e.Number("y"));
+            fill(x, y, x + static_cast<int>(e.Number("width")), y + static_cast<int>(e.Number("height")), e["fill"]);
+        } else if (e.name == "line") {
+            const double x1 = e.Number("x1"), y1 = e.Number("y1"), x2 = e.Number("x2"), y2 = e.Number("y2");
+            EXPECT_TRUE(x1 == x2 || y1 == y2) << "a slanted line";
+            const int left = static_cast<int>(std::floor(std::min(x1, x2)));
+            const int top = static_cast<int>(std::floor(std::min(y1, y2)));
+            const int right = x1 == x2 ? left + 1 : static_cast<int>(std::max(x1, x2));
+            const int bottom = y1 == y2 ? top + 1 : static_cast<int>(std::max(y1, y2));
+            fill(left, top, right, bottom, e["stroke"]);
+        }
+    }
+    return pixels;
+}
+
 struct DrawnLine {
     Point from, to;
     const Pen* pen;
@@ -351,6 +385,21 @@ TEST(SvgSurface, ThinLinesThatFillARectangleTogetherBecomeIt) {
         ASSERT_EQ(rects.size(), 1 + c.rects.size());
         for (std::size_t i = 0; i < c.rects.size(); ++i) ExpectRect(rects[i + 1], c.rects[i]);
         EXPECT_EQ(Named(elements, "line").size(), c.linesLeft);
+
+        // The raster surface paints every line one pixel wide: thin lines must cover what it paints.
+        if (std::any_of(c.lines.begin(), c.lines.end(), [](const DrawnLine& l) { return l.pen->width > 1; })) continue;
+        RasterSurface raster(100, 100, {255, 255, 255});
+        for (const DrawnLine& line : c.lines) {
+            raster.SelectPen(line.pen);
+            raster.MoveTo(line.from.x, line.from.y);
+            raster.LineTo(line.to.x, line.to.y);
+        }
+        const std::vector<std::string> covered = AxisAlignedCoverage(elements, 100, 100);
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                ASSERT_EQ(covered[static_cast<std::size_t>(y * 100 + x)], Hex(raster.PixelAt(x, y))) << x << ", " << y;
+            }
+        }
     }
 }
 
