@@ -5,9 +5,12 @@ PACKAGES := cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
             qt6-base-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core desktop-file-utils appstream \
             help2man man-db nlohmann-json3-dev
 JOBS     ?= $(shell nproc)
+# CI builds with warnings as errors (the "ci" preset: the default one with -Werror).
+PRESET   ?= $(if $(CI),ci,default)
 SUDO     := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all deps configure build run test sanitize-test fuzz monkey bench package package-lint startup-figures cli-startup-figures clean
+.PHONY: all deps configure build run test sanitize-test fuzz monkey bench package package-lint startup-figures \
+        cli-startup-figures format format-check tidy clean
 
 all: build
 
@@ -24,18 +27,18 @@ deps:
 	fi
 
 configure: deps
-	cmake --preset default
+	cmake --preset $(PRESET)
 
 build: configure
-	cmake --build --preset default -j $(JOBS)
+	cmake --build --preset $(PRESET) -j $(JOBS)
 
 # Builds only the window program and the libraries it links, not the tests.
 run: configure
-	cmake --build --preset default -j $(JOBS) --target resonara
+	cmake --build --preset $(PRESET) -j $(JOBS) --target resonara
 	./build/bin/resonara
 
 test: build
-	ctest --preset default -j $(JOBS)
+	ctest --preset $(PRESET) -j $(JOBS)
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize-test: deps
@@ -74,6 +77,20 @@ startup-figures: build
 # of 1000 designs as processes and as one --batch.
 cli-startup-figures: build
 	./bench/cli_startup/measure.sh $(or $(RUNS),2000)
+
+# clang-format (.clang-format) over every C++ file git knows: `format` rewrites, `format-check` fails on a difference.
+CXX_FILES = $(shell git ls-files '*.cpp' '*.h')
+format: PACKAGES += clang-format
+format: deps
+	clang-format -i $(CXX_FILES)
+format-check: PACKAGES += clang-format
+format-check: deps
+	clang-format --dry-run --Werror $(CXX_FILES)
+
+# clang-tidy (.clang-tidy) over the sources the build compiles, fuzz targets aside; fails on any finding.
+tidy: PACKAGES += clang-tidy
+tidy: build
+	run-clang-tidy -p build -j $(JOBS) -quiet '^$(CURDIR)/(engine|chart|cli|ui|tools|bench|tests)/'
 
 clean:
 	rm -rf build build-sanitize build-fuzz
