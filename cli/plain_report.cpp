@@ -1,3 +1,4 @@
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -32,8 +33,10 @@ void WriteFigures(std::ostream& out, const DesignerRun& run) {
     const DesignFigures& figures = run.figures;
     out << "Minimum port diameter: " << Shown(figures.minPortDiameter) << run.design.DpLabel << '\n';
     out << "Port resonance: " << Shown(figures.portResonance_Hz) << kHertzLabel << '\n';
-    out << "Peak port velocity at Pmax: " << Shown(figures.peakPortVelocity_m_s) << " m/s at "
-        << Shown(figures.peakPortVelocity_Hz) << kHertzLabel << '\n';
+    out << "Peak port velocity at Pmax: " << Shown(figures.peakPortVelocity_m_s) << " m/s";
+    // Without a port the air is infinitely fast everywhere; no frequency stands out.
+    if (std::isfinite(figures.peakPortVelocity_m_s)) out << " at " << Shown(figures.peakPortVelocity_Hz) << kHertzLabel;
+    out << '\n';
     if (figures.excursionLimited.empty()) {
         out << "Excursion limits the output nowhere\n";
     } else {

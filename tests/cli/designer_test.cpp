@@ -47,8 +47,8 @@ TEST(DesignerTest, PlainOutputShowsResultsAsTheWindowDoes) {
               "Fl: 30.857 Hz\n"
               "Fh: 81.4254 Hz\n"
               "Lp: 44.5419 cm\n"
-              // 345 / (2 (0.445419 + 0.732 * 0.16)) Hz; Dmin and the port velocity as the
-              // engine's figures work them out for the start-up design.
+              // 345 / (2 (0.445419 + 0.732 * 0.16)) Hz; Dmin and the peak port velocity as
+              // worked out independently for the engine's tests of the start-up design.
               "Minimum port diameter: 15.9107 cm\n"
               "Port resonance: 306.646 Hz\n"
               "Peak port velocity at Pmax: 22.9154 m/s at 36 Hz\n"

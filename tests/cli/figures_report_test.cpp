@@ -43,6 +43,7 @@ TEST(FiguresReport, EnglishDiameterIsInInchesAndRangesCanBeNone) {
     const Outcome noPorts = Design({"--json", "--ports", "0"});
     ASSERT_EQ(noPorts.status, kExitSuccess) << noPorts.err;
     EXPECT_EQ(JsonValue(noPorts.out, "peak_port_velocity_m_s"), "\"inf\"");
+    EXPECT_NE(Design({"--ports", "0"}).out.find("\nPeak port velocity at Pmax: inf m/s\n"), std::string::npos);
     // At 1 W the heat limits everywhere: the thermal limit lies 27 dB lower than at 500 W.
     const Outcome cool = Design({"--json", "--pmax", "1"});
     EXPECT_EQ(RangesOf(cool.out), "[]");
