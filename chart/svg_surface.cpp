@@ -197,13 +197,14 @@ const char* TextAnchor(unsigned align) {
 
 }  // namespace
 
-SvgSurface::SvgSurface(int width, int height) : width_(width), height_(height) {}
+SvgSurface::SvgSurface(int width, int height) : width_(width), height_(height), view_{0, 0, width, height} {}
 
 std::string SvgSurface::Document() const {
-    const std::string size = Attribute("width", Number(width_)) + Attribute("height", Number(height_));
+    const std::string size = Attribute("width", Number(view_.Width())) + Attribute("height", Number(view_.Height()));
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\"" +
-           size + Attribute("viewBox", "0 0 " + Number(width_) + " " + Number(height_)) +
+           size + Attribute("viewBox", Number(view_.left) + " " + Number(view_.top) + " " + Number(view_.Width()) + " " +
+                                         Number(view_.Height())) +
            Attribute("shape-rendering", "crispEdges") + Attribute("stroke-linecap", "butt") +
            Attribute("font-family", std::string(kSurfaceFontFamily)) +
            Attribute("font-weight", std::string(kSurfaceFontWeight)) +

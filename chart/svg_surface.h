@@ -39,6 +39,10 @@ public:
     // The whole document: the page and everything drawn so far, in order.
     std::string Document() const;
 
+    // Makes the document show `view` alone, at its own size, with the same
+    // pixels as that part of the page; the whole page until called.
+    void ShowOnly(const Rect& view) { view_ = view; }
+
 protected:
     void DoLine(Point from, Point to, const Pen& pen) override;
     void DoEllipse(const Rect& bounds, const Pen& pen, const Brush& brush) override;
@@ -55,6 +59,7 @@ private:
 
     int width_;
     int height_;
+    Rect view_;
     const FontMetricsTable& font_ = kSurfaceFontMetrics;
     std::string elements_;  // one element per line
     LineRun run_;           // not yet in elements_

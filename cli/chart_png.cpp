@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "chart_image.h"
+#include "chart_pictures.h"
 #include "reports.h"
 
 namespace resonara {
@@ -37,14 +38,16 @@ LoadedPainter LoadPainter() {
 
 }  // namespace
 
-std::optional<std::string> ChartPng(const DesignerRun& run, std::string& error) {
+std::optional<std::string> ChartPng(const DesignerOptions& options, std::span<const NamedRun> runs,
+                                    std::string& error) {
     static const LoadedPainter painter = LoadPainter();
     if (painter.paint == nullptr) {
         error = painter.error;
         return std::nullopt;
     }
     std::string png;
-    if (!painter.paint(run.design, png, error)) return std::nullopt;
+    const PictureOfRuns picture(options, runs);
+    if (!painter.paint(picture.Picture(), png, error)) return std::nullopt;
     return png;
 }
 

@@ -1,13 +1,15 @@
 #include "chart_image_size.h"
+#include "chart_pictures.h"
 #include "reports.h"
-#include "response_chart.h"
 #include "svg_surface.h"
 
 namespace resonara {
 
-std::optional<std::string> ChartSvg(const DesignerRun& run, std::string&) {
+std::optional<std::string> ChartSvg(const DesignerOptions& options, std::span<const NamedRun> runs, std::string&) {
+    const PictureOfRuns picture(options, runs);
     SvgSurface surface(kChartImageWidth_px, kChartImageHeight_px);
-    DrawResponseChart(surface, run.design);
+    DrawChartPicture(surface, picture.Picture());
+    surface.ShowOnly(picture.Picture().region);
     return surface.Document();
 }
 

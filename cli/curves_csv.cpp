@@ -4,7 +4,8 @@
 
 namespace resonara {
 
-std::optional<std::string> CurvesCsv(const DesignerRun& run, std::string&) {
+std::optional<std::string> CurvesCsv(const DesignerOptions&, std::span<const NamedRun> runs, std::string&) {
+    const DesignerRun& run = runs.front().run;
     std::string csv(kFrequencyColumn);
     for (const CurveColumn& column : kCurveColumns) {
         csv += ',';

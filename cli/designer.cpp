@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <string_view>
 
@@ -78,14 +80,14 @@ std::string OutputProblem(const DesignerOptions& options) {
 
 // Makes every file asked for beside its target, then puts them all in place;
 // at the first failure no target has changed yet (a rename cannot run out of space).
-std::string WriteFiles(const DesignerOptions& options, const DesignerRun& run) {
+std::string WriteFiles(const DesignerOptions& options, std::span<const NamedRun> runs) {
     std::vector<StagedFile> staged;
     std::vector<const FileOutput*> outputs;
     for (const FileOutput& output : kFileOutputs) {
         const std::optional<std::string>& path = options.*output.path;
         if (!path) continue;
         std::string problem;
-        const std::optional<std::string> contents = output.contents(run, problem);
+        const std::optional<std::string> contents = output.contents(options, runs, problem);
         if (!contents) return CannotWrite(output, *path, problem);
         staged.emplace_back();
         if (problem = staged.back().Stage(*path, *contents); !problem.empty()) {
@@ -101,22 +103,67 @@ std::string WriteFiles(const DesignerOptions& options, const DesignerRun& run) {
     return {};
 }
 
+// The messages of a run that stopped, on one line.
+std::string StopMessages(const DesignerRun& run) {
+    std::string text;
+    for (const std::string& message : run.messages) text += (text.empty() ? "" : " ") + message;
+    return text;
+}
+
+// The name a comparison shows for a design: its own, or its file's name.
+std::string CompareName(const std::string& path, const DesignInputs& design) {
+    if (design.name && !design.name->empty()) return *design.name;
+    return std::filesystem::path(path).filename().string();
+}
+
+// Each compared design run with the options as its defaults, as a batch line
+// is; the first file that cannot be read or whose run stops ends it.
+std::string RunCompared(const DesignerOptions& options, std::vector<NamedRun>& runs) {
+    for (const std::string& path : options.comparePaths) {
+        const DesignRead read = ReadDesignFile(path);
+        if (!read.error.empty()) return "--compare: " + read.error;
+        NamedRun& named = runs.emplace_back(NamedRun{CompareName(path, read.design), options, {}});
+        TakeDesign(named.options, read.design, true);
+        named.run = RunDesign(named.options);
+        if (named.run.Stopped()) return "--compare: " + Escaped(path) + ": " + StopMessages(named.run);
+    }
+    return {};
+}
+
+void WriteReports(const DesignerOptions& options, std::span<const NamedRun> runs, std::ostream& out,
+                  std::ostream& err) {
+    for (const NamedRun& named : runs) {
+        if (options.json) {
+            WriteJsonReport(out, named.options, named.run, named.name);
+            continue;
+        }
+        if (options.Compares()) {
+            if (&named != &runs.front()) out << '\n';
+            out << "Design: " << Escaped(named.name) << '\n';
+        }
+        WritePlainReport(out, err, named.run);
+    }
+}
+
 int DesignOnce(const DesignerOptions& options, std::ostream& out, std::ostream& err) {
     if (std::string problem = OutputProblem(options); !problem.empty()) {
         return Failure(err, problem);
     }
-    const DesignerRun run = RunDesign(options);
-    if (run.Stopped()) {
-        return StoppedRun(err, run);
+    std::vector<NamedRun> runs;
+    if (options.Compares()) {
+        if (std::string problem = RunCompared(options, runs); !problem.empty()) {
+            return Failure(err, problem);
+        }
+    } else {
+        runs.push_back({{}, options, RunDesign(options)});
+        if (runs.front().run.Stopped()) {
+            return StoppedRun(err, runs.front().run);
+        }
     }
-    if (std::string problem = WriteFiles(options, run); !problem.empty()) {
+    if (std::string problem = WriteFiles(options, runs); !problem.empty()) {
         return Failure(err, problem);
     }
-    if (options.json) {
-        WriteJsonReport(out, options, run);
-    } else {
-        WritePlainReport(out, err, run);
-    }
+    WriteReports(options, runs, out, err);
     return kExitSuccess;
 }
 

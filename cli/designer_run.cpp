@@ -4,51 +4,16 @@
 
 #include "calculation_run.h"
 #include "console_window.h"
+#include "design_record.h"
 #include "messages.h"
-#include "number_text.h"
 
 namespace resonara {
 namespace {
 
-// The window shows each double with 15 significant digits and its next
-// exchange reads that text back, so the English start-up values are the
-// converted ones cut to what the fields show (Vas 6.574178352872 ft3).
-void ReadBackAsShown(BoxDesign& design) {
-    for (const DesignInput& input : kDesignInputs) {
-        double& value = design.*input.field;
-        value = ParseDouble(FormatDouble(value)).value_or(value);
-    }
-}
-
-// What the window's "&English" command does to a fresh record; the results
-// are still zero and need no reading back.
-void SwitchToEnglish(BoxDesign& design) {
-    design.SetUnitLabels(UnitSystem::English);
-    design.ConvertToEnglish();
-    design.english = true;
-    design.metric = false;
-    ReadBackAsShown(design);
-}
-
-BoxDesign StartupRecord(UnitSystem units) {
-    BoxDesign design;
-    design.ApplyStartupValues();
-    if (units == UnitSystem::English) {
-        SwitchToEnglish(design);
-    }
-    return design;
-}
-
+// The options' values, taken as a design file's are; S always, its default
+// the fresh window's.
 void ApplyOptions(const DesignerOptions& options, BoxDesign& design) {
-    for (std::size_t i = 0; i < kDesignInputs.size(); ++i) {
-        if (options.inputs[i]) {
-            design.*kDesignInputs[i].field = *options.inputs[i];
-        }
-    }
-    for (const SOption& s : kSOptions) {
-        design.*s.flag = 0;
-    }
-    design.*kSOptions[options.S()].flag = 1;
+    ApplyDesignInputs(design, {options.inputs, options.S(), options.units, std::nullopt});
     design.outputResponse = options.Mode() == ChartMode::Output;
     design.powerResponse = options.Mode() == ChartMode::Power;
 }
@@ -72,7 +37,7 @@ bool DesignerRun::PortWarning() const {
 
 DesignerRun RunDesign(const DesignerOptions& options) {
     DesignerRun run;
-    run.design = StartupRecord(options.Units());
+    run.design.ApplyStartupValues();
     ApplyOptions(options, run.design);
     for (std::size_t i = 0; i < kDesignInputs.size(); ++i) {
         run.inputs[i] = run.design.*kDesignInputs[i].field;
@@ -83,6 +48,7 @@ DesignerRun RunDesign(const DesignerOptions& options) {
     if (run.Stopped()) {
         return run;
     }
+    run.figures = ComputeDesignFigures(run.design);
     // Only the curves show them, and a sweep of thousands of designs need not pay for them.
     if (options.curves || options.csvPath) {
         run.ratedPower = ComputeRatedPowerCurves(run.design);

@@ -8,6 +8,7 @@
 
 #include "box_calculator.h"
 #include "box_design.h"
+#include "design_figures.h"
 #include "options.h"
 #include "rated_power_curves.h"
 
@@ -18,6 +19,7 @@ struct DesignerRun {
     std::array<double, kInputCount> inputs{};  // as the run was given them, in the order of kDesignInputs
     BoxDesign design;                          // after the run
     std::vector<std::string> messages;         // every message the run showed, in order
+    DesignFigures figures;                     // after a run that was not stopped
     RatedPowerCurves ratedPower;               // after a run that was not stopped, when curves are asked for
     std::optional<BoxCalculation> box;         // the Box Calculator opened on the results, when asked for
 

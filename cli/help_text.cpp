@@ -7,6 +7,7 @@
 #include "box_design.h"
 #include "number_text.h"
 #include "options.h"
+#include "overlay_palette.h"
 
 namespace resonara {
 namespace {
@@ -61,10 +62,14 @@ std::string HelpText() {
            OptionLine("", "that fails gives {\"line\": N, \"error\": \"...\"} and the rest go on") +
            "\n"
            "Output:\n" +
-           OptionLine("--json", "write one JSON object instead of the result lines") +
+           OptionLine("--json", "write one JSON object instead of the result lines; its \"figures\"") +
+           OptionLine("", "are the minimum port diameter, the port's pipe resonance, the peak port") +
+           OptionLine("", "air velocity at Pmax and where it occurs, and the ranges in whole Hz") +
+           OptionLine("", "where the cone's excursion, not the heat, limits the output") +
            OptionLine("--curves", "with --json or --batch, add the curves, 990 samples from 10 Hz to") +
            OptionLine("", "999 Hz: output, excursion and thermal limits in dB, cone excursion in mm") +
-           OptionLine("", "and port air velocity in m/s at Pmax") +
+           OptionLine("", "and port air velocity in m/s at Pmax, group delay in ms and the usable") +
+           OptionLine("", "maximum output (the lower limit) in dB") +
            OptionLine("--csv FILE", "also write the curves to FILE as CSV") +
            "\n"
            "Box Calculator (volumes in liters or in3 as the units in force):\n" +
@@ -72,10 +77,22 @@ std::string HelpText() {
            OptionLine("--addl-vf N", "with --box, additional front chamber volume (default 0)") +
            OptionLine("--addl-vr N", "with --box, additional rear chamber volume (default 0)") +
            "\n"
-           "Chart (the main window's 768 x 554 client area after the calculation):\n" +
+           "Chart (as the main window draws it after the calculation):\n" +
            OptionLine("--svg FILE", "write the chart to FILE as SVG") +
            OptionLine("--png FILE", "write the chart to FILE as PNG, painted as the window paints it") +
            OptionLine("--mode output|power", "with --svg or --png, the graph mode (default output)") +
+           OptionLine("--region chart|window", "with --svg or --png, the chart alone, its title, labels and a") +
+           OptionLine("", "small margin (default), or the window's whole 768 x 554 client area") +
+           "\n"
+           "Comparing designs:\n" +
+           OptionLine("--compare FILE", "a design file to compare, repeatable, up to " +
+                                            std::to_string(kMaxOverlayDesigns) + " files; the designs") +
+           OptionLine("", "compared are these files alone, with the other options (a --design") +
+           OptionLine("", "file among them) as the defaults of each, as with --batch. --svg and") +
+           OptionLine("", "--png draw one chart with a curve per design, the output response in") +
+           OptionLine("", "--mode output, the usable maximum output in --mode power, and a legend") +
+           OptionLine("", "naming each by its \"name\" or its file's name; --json writes one line") +
+           OptionLine("", "per design with its \"name\" first") +
            "\n" +
            OptionLine("-h, --help", "show this help and exit") +
            OptionLine("--version", "show the version and exit") +
@@ -86,6 +103,7 @@ std::string HelpText() {
            "Exit status:\n"
            "  0   results written; a port-diameter warning is reported but is no failure\n"
            "  2   unknown option, missing value or text that is not a number; a bad design file;\n"
+           "      more than " + std::to_string(kMaxOverlayDesigns) + " --compare files;\n"
            "      a zero driver value stopped the calculation; a --csv, --svg or --png FILE or\n"
            "      standard output cannot be written; with --batch, a line that failed\n"
            "Errors and warnings go to standard error; results to standard output.\n";

@@ -1,4 +1,5 @@
 #include <ostream>
+#include <string>
 
 #include "json_writer.h"
 #include "reports.h"
@@ -38,6 +39,24 @@ void WriteBox(JsonWriter& json, const BoxCalculation& box) {
     json.EndObject();
 }
 
+void WriteFigures(JsonWriter& json, const DesignFigures& figures) {
+    json.BeginObject();
+    for (const FigureField& field : kFigureFields) {
+        json.Key(field.jsonKey);
+        json.Number(figures.*field.value);
+    }
+    json.Key(kExcursionLimitedKey);
+    json.BeginArray();
+    for (const FrequencyRange& range : figures.excursionLimited) {
+        json.BeginArray();
+        json.RawNumber(std::to_string(range.from_Hz));
+        json.RawNumber(std::to_string(range.to_Hz));
+        json.EndArray();
+    }
+    json.EndArray();
+    json.EndObject();
+}
+
 void WriteMessages(JsonWriter& json, const DesignerRun& run) {
     json.BeginArray();
     for (const std::string& message : run.messages) {
@@ -67,13 +86,20 @@ void WriteCurves(JsonWriter& json, const DesignerRun& run) {
 
 }  // namespace
 
-void WriteJsonReport(std::ostream& out, const DesignerOptions& options, const DesignerRun& run) {
+void WriteJsonReport(std::ostream& out, const DesignerOptions& options, const DesignerRun& run,
+                     std::string_view name) {
     JsonWriter json(out);
     json.BeginObject();
+    if (!name.empty()) {
+        json.Key("name");
+        json.String(name);
+    }
     json.Key("inputs");
     WriteInputs(json, options, run);
     json.Key("results");
     WriteResults(json, run.design);
+    json.Key("figures");
+    WriteFigures(json, run.figures);
     if (run.box) {
         json.Key("box");
         WriteBox(json, *run.box);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "escaped_text.h"
+#include "overlay_palette.h"
 #include "number_text.h"
 
 namespace resonara {
@@ -83,6 +84,26 @@ std::string ReadMode(DesignerOptions& options, std::string_view name, std::strin
 }
 
 // A float field of the Box Calculator, read as the window reads it.
+std::string ReadRegion(DesignerOptions& options, std::string_view name, std::string_view value) {
+    if (value == "chart") {
+        options.region = PictureRegion::Chart;
+    } else if (value == "window") {
+        options.region = PictureRegion::Window;
+    } else {
+        return std::string(name) + ": " + Quoted(value) + " is not chart or window";
+    }
+    return {};
+}
+
+std::string ReadComparePath(DesignerOptions& options, std::string_view name, std::string_view value) {
+    if (options.comparePaths.size() == kMaxOverlayDesigns) {
+        return std::string(name) + ": at most " + std::to_string(kMaxOverlayDesigns) +
+               " designs can be compared on one chart";
+    }
+    options.comparePaths.emplace_back(value);
+    return {};
+}
+
 template <std::optional<float> DesignerOptions::*field>
 std::string ReadFloat(DesignerOptions& options, std::string_view name, std::string_view value) {
     if (value.size() > kMaxValueLength) {
@@ -117,6 +138,8 @@ constexpr ValueOption kValueOptions[] = {
     {"--png", ReadPath<&DesignerOptions::pngPath>},
     {"--mode", ReadMode},
     {"--design", ReadPath<&DesignerOptions::designPath>},
+    {"--region", ReadRegion},
+    {"--compare", ReadComparePath},
 };
 
 ValueReader FindValueReader(std::string_view name) {
@@ -188,11 +211,19 @@ constexpr Requirement kRequirements[] = {
     {[](const DesignerOptions& o) { return o.mode.has_value(); },
      [](const DesignerOptions& o) { return o.svgPath.has_value() || o.pngPath.has_value(); },
      "--mode needs --svg or --png"},
+    {[](const DesignerOptions& o) { return o.region.has_value(); },
+     [](const DesignerOptions& o) { return o.svgPath.has_value() || o.pngPath.has_value(); },
+     "--region needs --svg or --png"},
     // A batch writes JSON Lines only; one file per line is a loop's business.
     {[](const DesignerOptions& o) { return o.batch; }, [](const DesignerOptions& o) { return !o.csvPath; },
      "--batch cannot write --csv"},
     {[](const DesignerOptions& o) { return o.batch; },
      [](const DesignerOptions& o) { return !o.svgPath && !o.pngPath; }, "--batch cannot write --svg or --png"},
+    {[](const DesignerOptions& o) { return o.Compares(); }, [](const DesignerOptions& o) { return !o.batch; },
+     "--compare cannot be used with --batch"},
+    // The curves of several designs are the JSON lines' business.
+    {[](const DesignerOptions& o) { return o.Compares(); }, [](const DesignerOptions& o) { return !o.csvPath; },
+     "--compare cannot write --csv"},
 };
 
 }  // namespace

@@ -29,6 +29,12 @@ inline constexpr std::size_t kMaxValueLength = 31;
 // The graph mode of a chart picture, as the window's two graph-mode commands choose it.
 enum class ChartMode { Output, Power };
 
+// What a chart picture shows of the main window's client area.
+enum class PictureRegion {
+    Chart,   // the chart alone, as ChartRegion() bounds it
+    Window,  // the whole client area
+};
+
 // What the command line asks for. An input not given is nothing here and
 // takes the start-up value of the chosen unit system.
 struct DesignerOptions {
@@ -51,10 +57,15 @@ struct DesignerOptions {
     std::optional<std::string> svgPath;
     std::optional<std::string> pngPath;
     std::optional<ChartMode> mode;  // nothing: the output mode, as a fresh window starts
+    std::optional<PictureRegion> region;
+    // Design files compared on one chart, in order; the options are the defaults of each.
+    std::vector<std::string> comparePaths;
     bool help = false;
     bool version = false;
 
     ChartMode Mode() const { return mode.value_or(ChartMode::Output); }
+    PictureRegion Region() const { return region.value_or(PictureRegion::Chart); }
+    bool Compares() const { return !comparePaths.empty(); }
     std::size_t S() const { return sOption.value_or(kDefaultSOption); }
     UnitSystem Units() const { return units.value_or(UnitSystem::Metric); }
 };

@@ -36,7 +36,8 @@ inline std::string_view UnitLabel(const BoxDesign& design, const ResultField& fi
 }
 
 // The curves in the order of the CSV columns and the JSON "curves" object:
-// the record's three, then the two worked out at the rated power.
+// the record's three, the two worked out at the rated power, then the group
+// delay and the usable maximum output.
 struct CurveColumn {
     std::string_view name;
     const ResponseCurve& (*samples)(const DesignerRun& run);
@@ -44,13 +45,31 @@ struct CurveColumn {
 
 inline constexpr std::string_view kFrequencyColumn = "frequency_hz";
 
-inline constexpr std::array<CurveColumn, 5> kCurveColumns = {{
+inline constexpr std::array<CurveColumn, 7> kCurveColumns = {{
     {"output_db", [](const DesignerRun& run) -> const ResponseCurve& { return run.design.curveA; }},
     {"excursion_limit_db", [](const DesignerRun& run) -> const ResponseCurve& { return run.design.curveB; }},
     {"thermal_limit_db", [](const DesignerRun& run) -> const ResponseCurve& { return run.design.curveC; }},
     {"cone_excursion_mm", [](const DesignerRun& run) -> const ResponseCurve& { return run.ratedPower.coneExcursion_mm; }},
     {"port_velocity_m_s", [](const DesignerRun& run) -> const ResponseCurve& { return run.ratedPower.portVelocity_m_s; }},
+    {"group_delay_ms", [](const DesignerRun& run) -> const ResponseCurve& { return run.figures.groupDelay_ms; }},
+    {"max_output_db", [](const DesignerRun& run) -> const ResponseCurve& { return run.figures.maxOutput_dB; }},
 }};
+
+// The single figures of a design in the order of the JSON "figures" object,
+// which ends with the ranges under kExcursionLimitedKey.
+struct FigureField {
+    std::string_view jsonKey;
+    double DesignFigures::*value;
+};
+
+inline constexpr std::array<FigureField, 4> kFigureFields = {{
+    {"min_port_diameter", &DesignFigures::minPortDiameter},
+    {"port_resonance_hz", &DesignFigures::portResonance_Hz},
+    {"peak_port_velocity_m_s", &DesignFigures::peakPortVelocity_m_s},
+    {"peak_port_velocity_hz", &DesignFigures::peakPortVelocity_Hz},
+}};
+
+inline constexpr std::string_view kExcursionLimitedKey = "excursion_limited_hz";
 
 // The Box Calculator's figures on opening, in the order they are reported,
 // each with its JSON key and the label the Box Calculator shows beside it.

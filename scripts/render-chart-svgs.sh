@@ -1,7 +1,8 @@
 #!/bin/sh
 # Regenerates docs/chart-output.svg and docs/chart-power.svg: the chart of the
 # start-up design in each graph mode, drawn by the command line exactly as the
-# window draws it. Build first (make, or cmake --build build); RESONARA_CLI
+# window draws it; and docs/compare-power.svg, the example designs of
+# docs/examples compared. Build first (make, or cmake --build build); RESONARA_CLI
 # names another build of the program.
 set -eu
 
@@ -12,3 +13,8 @@ mkdir -p "$root/docs"
 for mode in output power; do
     "$cli" --svg "$root/docs/chart-$mode.svg" --mode "$mode" >/dev/null
 done
+
+# Three example designs compared on one chart of the usable maximum output.
+examples="$root/docs/examples"
+"$cli" --compare "$examples/startup.json" --compare "$examples/startup-4db.json" \
+    --compare "$examples/sub12-s05.json" --mode power --svg "$root/docs/compare-power.svg" >/dev/null

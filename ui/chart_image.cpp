@@ -14,7 +14,6 @@
 
 #include "chart_image_size.h"
 #include "qt_surface.h"
-#include "response_chart.h"
 
 namespace resonara {
 namespace {
@@ -93,22 +92,23 @@ private:
     std::unique_ptr<QGuiApplication> application_;
 };
 
-QImage ChartImage(const BoxDesign& design) {
+QImage ChartImage(const ChartPicture& picture) {
     QImage image(kChartImageWidth_px, kChartImageHeight_px, QImage::Format_RGB32);
     // What the window's erase leaves around the chart, which paints only its own elements.
     image.fill(QGuiApplication::palette().color(QPalette::Window));
     {
         // The surface paints its last held-back fill when it ends.
         QtSurface surface(image);
-        DrawResponseChart(surface, design);
+        DrawChartPicture(surface, picture);
     }
-    return image;
+    const Rect& region = picture.region;
+    return image.copy(region.left, region.top, region.Width(), region.Height());
 }
 
 }  // namespace
 }  // namespace resonara
 
-extern "C" bool resonara_paint_chart_png(const resonara::BoxDesign& design, std::string& png, std::string& error) {
+extern "C" bool resonara_paint_chart_png(const resonara::ChartPicture& picture, std::string& png, std::string& error) {
     using namespace resonara;
     const QuietQt quiet;
     if (QCoreApplication::instance() == nullptr && !HeadlessPluginFound()) {
@@ -119,7 +119,7 @@ extern "C" bool resonara_paint_chart_png(const resonara::BoxDesign& design, std:
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!ChartImage(design).save(&buffer, "PNG")) {
+    if (!ChartImage(picture).save(&buffer, "PNG")) {
         error = "cannot encode the chart as PNG";
         return false;
     }

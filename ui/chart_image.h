@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "box_design.h"
+#include "chart_picture.h"
 
 namespace resonara {
 
@@ -13,16 +13,17 @@ namespace resonara {
 // The name the painter's entry point is exported under.
 inline constexpr const char* kChartPngEntryPoint = "resonara_paint_chart_png";
 
-// Paints the response chart of `design` as a PNG picture of the main window's
-// client area, 768 x 554 pixels: the window's background colour with the chart
-// painted by the window's own surface, pixel for pixel what the window shows
-// for the same record. Runs without a display: when the process has no Qt
+// Paints the chart of `picture` as a PNG picture of its region of the main
+// window's client area: the whole 768 x 554 pixels are painted, the window's
+// background colour with the chart painted by the window's own surface, and
+// the region cut out, pixel for pixel what the window shows there for the
+// same record. Runs without a display: when the process has no Qt
 // application, one is made for the call on the offscreen platform, whatever
 // QT_QPA_PLATFORM names, and ended before it returns; Qt's messages are kept
 // off standard error meanwhile. Returns true with the encoded picture in
 // `png`, or false with one line saying why in `error`.
-using ChartPngPainter = bool (*)(const BoxDesign& design, std::string& png, std::string& error);
+using ChartPngPainter = bool (*)(const ChartPicture& picture, std::string& png, std::string& error);
 
 }  // namespace resonara
 
-extern "C" __attribute__((visibility("default"))) bool resonara_paint_chart_png(const resonara::BoxDesign& design, std::string& png, std::string& error);
+extern "C" __attribute__((visibility("default"))) bool resonara_paint_chart_png(const resonara::ChartPicture& picture, std::string& png, std::string& error);

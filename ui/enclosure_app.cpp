@@ -1,5 +1,6 @@
 #include "enclosure_app.h"
 
+#include "design_opening.h"
 #include "enclosure_dlg.h"
 
 namespace resonara {
@@ -9,6 +10,7 @@ namespace resonara {
 // returning false ends the program without a message loop of its own.
 bool CEnclosureApp::InitInstance() {
     CEnclosureDlg dialog;
+    if (const std::optional<std::string> path = DesignFileArgument()) dialog.OpenOnStart(*path);
     dialog.DoModal();
     return false;
 }

@@ -1,7 +1,10 @@
 #include "enclosure_dlg.h"
 
+#include <utility>
 
+#include "design_opening.h"
 #include "enclosure_exchange.h"
+#include "messages.h"
 #include "program_icon.h"
 #include "qt_surface.h"
 #include "system_menu.h"
@@ -28,6 +31,11 @@ bool CEnclosureDlg::OnInitDialog() {
     SetIcon(icon_, false);
 
     design_.ApplyStartupValues();
+    if (designPath_) {
+        if (const std::string problem = OpenDesignFile(design_, *designPath_); !problem.empty()) {
+            ShowError(problem, kWarningCaption);
+        }
+    }
     UpdateData(false);
     return true;  // the focus goes to the first field, Qts
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QIcon>
+#include <optional>
 #include <span>
+#include <string>
+#include <utility>
 
 #include "box_calc_dlg.h"
 #include "box_design.h"
@@ -71,6 +74,10 @@ public:
     // The calculation run behind "Calculate", the S options and the graph modes.
     void OnCalculate();
 
+    // The initialisation takes the design file at `path` over the start-up
+    // values; called before the window is created.
+    void OpenOnStart(std::string path) { designPath_ = std::move(path); }
+
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(DataExchange& dx) override;
@@ -117,6 +124,7 @@ private:
     static const CommandEntry kCommands[];
 
     BoxDesign design_;
+    std::optional<std::string> designPath_;
     CBoxCalcDlg boxCalc_;
     QIcon icon_;
 };

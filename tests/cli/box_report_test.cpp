@@ -41,6 +41,9 @@ const std::vector<Figure> kStartupBox = {
 constexpr double kPlainTolerance = 5e-6;
 constexpr double kJsonTolerance = 2e-6;
 
+// The box figures follow the six results and the four lines of the design's figures.
+constexpr std::size_t kBoxFirstLine = 6 + 4;
+
 std::vector<std::string> OutputLines(const std::string& out) {
     std::vector<std::string> lines;
     std::istringstream text(out);
@@ -52,16 +55,16 @@ TEST(BoxReport, PlainLinesCarryTheBoxCalculatorsLabelsAfterTheResults) {
     const Outcome outcome = Design({"--box"});
     ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
     const std::vector<std::string> lines = OutputLines(outcome.out);
-    ASSERT_EQ(lines.size(), 6 + kStartupBox.size());
+    ASSERT_EQ(lines.size(), kBoxFirstLine + kStartupBox.size());
     EXPECT_EQ(lines[5], "Lp: 44.5419 cm");
     for (std::size_t i = 0; i < kStartupBox.size(); ++i) {
         const Figure& figure = kStartupBox[i];
-        const std::string& line = lines[6 + i];
+        const std::string& line = lines[kBoxFirstLine + i];
         ASSERT_EQ(line.substr(0, figure.label.size() + 1), figure.label + " ") << line;
         const double shown = std::strtod(line.c_str() + figure.label.size() + 1, nullptr);
         EXPECT_NEAR(shown, figure.value, kPlainTolerance * figure.value) << line;
     }
-    EXPECT_EQ(lines[6], "Port Volume (liter): 8.95567");
+    EXPECT_EQ(lines[kBoxFirstLine], "Port Volume (liter): 8.95567");
 }
 
 TEST(BoxReport, JsonBoxObjectHoldsTheFloatsExactly) {
@@ -97,11 +100,11 @@ TEST(BoxReport, EnglishUnitsShowCubicInchesAndInches) {
     const Outcome outcome = Design({"--box", "--units", "english"});
     ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
     const std::vector<std::string> lines = OutputLines(outcome.out);
-    ASSERT_EQ(lines.size(), 14u);
-    EXPECT_EQ(lines[6], "Port Volume (in3): 546.508");
-    EXPECT_EQ(lines[9].substr(0, 20), "Total Volume (in3): ");
-    EXPECT_EQ(lines[10].substr(0, 12), "Length (in):");
-    EXPECT_EQ(lines[13].substr(0, 17), "Rear Depth (in): ");
+    ASSERT_EQ(lines.size(), kBoxFirstLine + 8);
+    EXPECT_EQ(lines[kBoxFirstLine], "Port Volume (in3): 546.508");
+    EXPECT_EQ(lines[kBoxFirstLine + 3].substr(0, 20), "Total Volume (in3): ");
+    EXPECT_EQ(lines[kBoxFirstLine + 4].substr(0, 12), "Length (in):");
+    EXPECT_EQ(lines[kBoxFirstLine + 7].substr(0, 17), "Rear Depth (in): ");
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ QImage PngOf(const std::vector<std::string>& args, const std::string& name) {
 QColor Rgb(int r, int g, int b) { return QColor(r, g, b); }
 
 TEST_F(ChartPng, PowerChartEqualsTheWindowsPaintPixelForPixel) {
-    const QImage png = PngOf({"--mode", "power"}, "resonara_power.png");
+    const QImage png = PngOf({"--mode", "power", "--region", "window"}, "resonara_power.png");
     ASSERT_EQ(png.width(), 768);
     ASSERT_EQ(png.height(), 554);
 
@@ -85,7 +85,7 @@ TEST_F(ChartPng, PowerChartEqualsTheWindowsPaintPixelForPixel) {
 }
 
 TEST_F(ChartPng, OutputChartEqualsTheWindowsPaintPixelForPixel) {
-    const QImage png = PngOf({}, "resonara_output.png");
+    const QImage png = PngOf({"--region=window"}, "resonara_output.png");
     EXPECT_TRUE(png == WindowPaint(RunDesign(DesignerOptions{}).design));
     // Curve A of the start-up design lies within 0.002 dB of 0 dB from 48 to 51 Hz, so
     // on row 366 (1 - trunc(24.99 * 5 - 490)); its 2-pixel pen covers row 367 too.
@@ -97,7 +97,7 @@ TEST_F(ChartPng, OutputChartEqualsTheWindowsPaintPixelForPixel) {
 // Without an application of its own, the designer makes one for the call.
 TEST(ChartPngOnItsOwn, WritesAWindowSizedPngWithoutADisplay) {
     const std::string path = TestFile("chart.png");
-    const Outcome outcome = Design({"--png", path});
+    const Outcome outcome = Design({"--png", path, "--region", "window"});
     ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
     std::ifstream file(path, std::ios::binary);
     std::string header(24, '\0');

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -35,8 +36,10 @@ std::size_t Segments(const std::string& svg, const std::string& stroke) {
     return count;
 }
 
-// The chart file of a run, or nothing when none was written.
-std::string ChartOf(const std::vector<std::string>& args) {
+// The chart file of a run, or nothing when none was written; of the whole
+// client area unless the arguments name a region.
+std::string ChartOf(std::vector<std::string> args) {
+    if (std::find(args.begin(), args.end(), "--region") == args.end()) args.push_back("--region=window");
     const std::string path = TestFile("resonara_chart.svg");
     std::remove(path.c_str());
     std::vector<std::string> withFile = args;

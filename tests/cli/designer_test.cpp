@@ -46,7 +46,13 @@ TEST(DesignerTest, PlainOutputShowsResultsAsTheWindowDoes) {
               "Fb: 50.1253 Hz\n"
               "Fl: 30.857 Hz\n"
               "Fh: 81.4254 Hz\n"
-              "Lp: 44.5419 cm\n");
+              "Lp: 44.5419 cm\n"
+              // 345 / (2 (0.445419 + 0.732 * 0.16)) Hz; Dmin and the peak port velocity as
+              // worked out independently for the engine's tests of the start-up design.
+              "Minimum port diameter: 15.9107 cm\n"
+              "Port resonance: 306.646 Hz\n"
+              "Peak port velocity at Pmax: 22.9154 m/s at 36 Hz\n"
+              "Excursion limits the output at 10-43 Hz and 64-90 Hz\n");
 }
 
 TEST(DesignerTest, ResultsReadBackAsTheFloatsTheRunStored) {
@@ -99,7 +105,11 @@ TEST(DesignerTest, EnglishUnitsComputeInMetricAndShowEnglish) {
               "Fb: 50.1253 Hz\n"
               "Fl: 30.857 Hz\n"
               "Fh: 81.4254 Hz\n"
-              "Lp: 17.5362 in\n");
+              "Lp: 17.5362 in\n"
+              "Minimum port diameter: 6.26406 in\n"  // 15.9107 cm / 2.54
+              "Port resonance: 306.645 Hz\n"
+              "Peak port velocity at Pmax: 22.9154 m/s at 36 Hz\n"
+              "Excursion limits the output at 10-43 Hz and 64-90 Hz\n");
 }
 
 TEST(DesignerTest, EnglishDefaultsAreTheStartupValuesAsTheWindowShowsThem) {
@@ -124,8 +134,8 @@ TEST(DesignerTest, NarrowPortWarnsAndStillSucceeds) {
     EXPECT_EQ(plain.status, kExitSuccess);
     EXPECT_EQ(plain.err, std::string(kPortWarningMessage) + "\n");
     EXPECT_NE(plain.out.find("Lp: "), std::string::npos);
-    EXPECT_EQ(plain.out.find("Port"), std::string::npos);
-    EXPECT_EQ(std::count(plain.out.begin(), plain.out.end(), '\n'), 6);
+    EXPECT_EQ(plain.out.find("Port diameter too small"), std::string::npos);
+    EXPECT_EQ(std::count(plain.out.begin(), plain.out.end(), '\n'), 6 + 4);  // the results and the figures
 
     const Outcome json = Design({"--dp=15.9", "--json"});
     EXPECT_EQ(json.status, kExitSuccess);
@@ -204,7 +214,8 @@ TEST(DesignerTest, HelpNamesEveryOptionAndTheExitStatuses) {
     EXPECT_EQ(outcome.err, "");
     for (const char* option : {"--qts", "--qes", "--fs", "--vas", "--pmax", "--diameter", "--xmax", "--dp", "--ports",
                                "--gain", "--s ", "--units", "--json", "--curves", "--csv", "--box", "--addl-vf",
-                               "--addl-vr", "--svg", "--png", "--mode", "--help", "--version", "--design", "--batch"}) {
+                               "--addl-vr", "--svg", "--png", "--mode", "--help", "--version", "--design", "--batch",
+                               "--region", "--compare"}) {
         EXPECT_NE(outcome.out.find(option), std::string::npos) << option;
     }
     EXPECT_NE(outcome.out.find("Exit status"), std::string::npos);
@@ -223,11 +234,12 @@ TEST(DesignerTest, CsvHoldsAHeaderAndOneRowPerFrequency) {
     const std::vector<std::string> lines = Lines(path);
     ASSERT_EQ(lines.size(), 991u);
     EXPECT_EQ(lines[0],
-              "frequency_hz,output_db,excursion_limit_db,thermal_limit_db,cone_excursion_mm,port_velocity_m_s");
+              "frequency_hz,output_db,excursion_limit_db,thermal_limit_db,cone_excursion_mm,port_velocity_m_s,"
+              "group_delay_ms,max_output_db");
     EXPECT_EQ(lines[1].substr(0, 3), "10,");
     EXPECT_EQ(lines[990].substr(0, 4), "999,");
     for (const std::string& line : lines) {
-        EXPECT_EQ(std::count(line.begin(), line.end(), ','), 5) << line;
+        EXPECT_EQ(std::count(line.begin(), line.end(), ','), 7) << line;
     }
     std::remove(path.c_str());
 }
@@ -266,7 +278,9 @@ TEST(DesignerTest, CsvAndJsonCarryTheSameCurveValues) {
     ASSERT_EQ(output.size(), 990u);
     // The sample at Fb, 50 Hz, in the middle of the passband.
     EXPECT_EQ(lines[41], "50," + output[40] + "," + JsonArray(outcome.out, "excursion_limit_db")[40] + "," +
-                             thermal[40] + "," + excursion[40] + "," + velocity[40]);
+                             thermal[40] + "," + excursion[40] + "," + velocity[40] + "," +
+                             JsonArray(outcome.out, "group_delay_ms")[40] + "," +
+                             JsonArray(outcome.out, "max_output_db")[40]);
     std::remove(path.c_str());
 }
 

@@ -1,0 +1,15 @@
+#include "chart_picture.h"
+
+#include "response_chart.h"
+
+namespace resonara {
+
+void DrawChartPicture(Surface& surface, const ChartPicture& picture) {
+    if (picture.design != nullptr) {
+        DrawResponseChart(surface, *picture.design);
+    } else {
+        DrawOverlayChart(surface, picture.overlay, picture.overlayMode);
+    }
+}
+
+}  // namespace resonara

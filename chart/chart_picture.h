@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+
+#include "box_design.h"
+#include "chart_image_size.h"
+#include "overlay_chart.h"
+#include "surface.h"
+
+namespace resonara {
+
+// What a picture of the chart shows: the chart of one record as the main
+// window draws it, or several designs on one overlay chart, and the part of
+// the window's client area the picture is cut to.
+struct ChartPicture {
+    const BoxDesign* design = nullptr;       // the window's chart of this record, or, when null,
+    std::span<const OverlayDesign> overlay;  // these designs on one chart
+    OverlayMode overlayMode = OverlayMode::Output;
+    Rect region{0, 0, kChartImageWidth_px, kChartImageHeight_px};  // in client pixels
+};
+
+// Draws the picture's chart on a surface of the whole client area; the
+// surface or its image is cut to the region afterwards.
+void DrawChartPicture(Surface& surface, const ChartPicture& picture);
+
+}  // namespace resonara

@@ -1,0 +1,26 @@
+#include "chart_pictures.h"
+
+#include "chart_region.h"
+
+namespace resonara {
+namespace {
+
+Rect RegionOf(const DesignerOptions& options) {
+    if (options.Region() == PictureRegion::Chart) return ChartRegion();
+    return {0, 0, kChartImageWidth_px, kChartImageHeight_px};
+}
+
+}  // namespace
+
+PictureOfRuns::PictureOfRuns(const DesignerOptions& options, std::span<const NamedRun> runs) {
+    picture_.region = RegionOf(options);
+    if (!options.Compares()) {
+        picture_.design = &runs.front().run.design;
+        return;
+    }
+    for (const NamedRun& run : runs) overlay_.push_back({run.name, run.run.design});
+    picture_.overlay = overlay_;
+    picture_.overlayMode = options.Mode() == ChartMode::Power ? OverlayMode::Power : OverlayMode::Output;
+}
+
+}  // namespace resonara

@@ -1,0 +1,38 @@
+#include "design_record.h"
+
+#include "number_text.h"
+
+namespace resonara {
+namespace {
+
+void ReadBackAsShown(BoxDesign& design) {
+    for (const DesignInput& input : kDesignInputs) {
+        double& value = design.*input.field;
+        value = ParseDouble(FormatDouble(value)).value_or(value);
+    }
+}
+
+// What the window's "&English" command does to a fresh record; the results
+// are still zero and need no reading back.
+void SwitchToEnglish(BoxDesign& design) {
+    design.SetUnitLabels(UnitSystem::English);
+    design.ConvertToEnglish();
+    design.english = true;
+    design.metric = false;
+    ReadBackAsShown(design);
+}
+
+}  // namespace
+
+void ApplyDesignInputs(BoxDesign& design, const DesignInputs& inputs) {
+    if (inputs.units == UnitSystem::English && !design.english) SwitchToEnglish(design);
+    for (std::size_t i = 0; i < kDesignInputs.size(); ++i) {
+        if (inputs.inputs[i]) design.*kDesignInputs[i].field = *inputs.inputs[i];
+    }
+    if (inputs.sOption) {
+        for (const SOption& s : kSOptions) design.*s.flag = 0;
+        design.*kSOptions[*inputs.sOption].flag = 1;
+    }
+}
+
+}  // namespace resonara

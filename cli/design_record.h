@@ -1,0 +1,19 @@
+#pragma once
+
+#include "box_design.h"
+#include "design_file.h"
+
+namespace resonara {
+
+// How a design's values come into a record, the same for the command line and
+// the window that opens a design file.
+
+// Takes what `inputs` gives into `design`, a record of a fresh window in the
+// metric start-up state. First its units: English switches the record as the
+// window's "&English" command does, the start-up values converted and cut to
+// what the fields show (Vas 6.574178352872 ft3), since the next exchange reads
+// that text back; so its values are read in the units it names. Then its input
+// values and its S. What it does not give keeps the record's value.
+void ApplyDesignInputs(BoxDesign& design, const DesignInputs& inputs);
+
+}  // namespace resonara

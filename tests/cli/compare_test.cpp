@@ -1,0 +1,289 @@
+// --compare: several design files on one chart, one JSON line each, and the
+// chart pictures cut to the chart.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QSize>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPalette>
+#include <QString>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chart_picture.h"
+#include "designer.h"
+#include "designer_fixture.h"
+#include "designer_run.h"
+#include "options.h"
+#include "qt_surface.h"
+
+namespace resonara {
+namespace {
+
+using namespace test;
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::string WriteDesign(const std::string& name, const std::string& text) {
+    const std::string path = TestFile(name);
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+// Three designs: two named, one in English units named by its file.
+class CompareTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        paths_ = {
+            WriteDesign("sub12.json", R"({"name": "12-inch sub", "Qts": 0.38, "Fs": 28, "Vas": 120, "s": 0.6})"),
+            WriteDesign("loud.json", R"({"name": "Loud <&> one", "Gain": 4})"),
+            WriteDesign("inch.json", R"({"units": "english", "Dp": 5, "s": 0.5})"),
+        };
+    }
+    void TearDown() override {
+        for (const std::string& path : paths_) std::remove(path.c_str());
+    }
+
+    std::vector<std::string> CompareArgs() const {
+        std::vector<std::string> args;
+        for (const std::string& path : paths_) {
+            args.push_back("--compare");
+            args.push_back(path);
+        }
+        return args;
+    }
+
+    std::vector<std::string> paths_;
+};
+
+TEST_F(CompareTest, JsonGivesOneNamedLinePerDesignInOrder) {
+    std::vector<std::string> args = CompareArgs();
+    args.push_back("--json");
+    const Outcome outcome = Design(args);
+    ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
+    const std::vector<std::string> lines = SplitLines(outcome.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].rfind(R"({"name":"12-inch sub","inputs":{"Qts":0.38,)", 0), 0u) << lines[0];
+    EXPECT_EQ(JsonValue(lines[1], "name"), R"("Loud <&> one")");
+    EXPECT_EQ(JsonValue(lines[1], "Gain"), "4");
+    // Without a "name" the file's name stands for the design.
+    EXPECT_EQ(JsonValue(lines[2], "name"), "\"CompareTest.JsonGivesOneNamedLinePerDesignInOrder.inch.json\"");
+    EXPECT_EQ(JsonValue(lines[2], "units"), "\"english\"");
+    // Each line is the report of the design run alone, after its name.
+    const Outcome alone = Design({"--design", paths_[1], "--json"});
+    EXPECT_EQ("{" + lines[1].substr(lines[1].find("\"inputs\"")) + "\n", alone.out);
+}
+
+TEST_F(CompareTest, CommandLineOptionsAreEachDesignsDefaults) {
+    std::vector<std::string> args = CompareArgs();
+    for (const char* arg : {"--json", "--pmax", "300", "--gain", "1"}) args.push_back(arg);
+    const std::vector<std::string> lines = SplitLines(Design(args).out);
+    ASSERT_EQ(lines.size(), 3u);
+    for (const std::string& line : lines) EXPECT_EQ(JsonValue(line, "Pmax"), "300") << line;
+    EXPECT_EQ(JsonValue(lines[0], "Gain"), "1");
+    EXPECT_EQ(JsonValue(lines[1], "Gain"), "4");  // the file's own value wins
+}
+
+TEST_F(CompareTest, PlainOutputHeadsEachDesignWithItsName) {
+    const Outcome outcome = Design(CompareArgs());
+    ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
+    EXPECT_EQ(outcome.out.rfind("Design: 12-inch sub\nVf: 24.9523 liters\n", 0), 0u) << outcome.out;
+    EXPECT_NE(outcome.out.find("\n\nDesign: Loud <&> one\nVf: 42.6771 liters\n"), std::string::npos);
+}
+
+TEST_F(CompareTest, RefusesWhatItCannotCompare) {
+    std::vector<std::string> nine;
+    for (int i = 0; i < 9; ++i) {
+        nine.push_back("--compare");
+        nine.push_back(paths_[0]);
+    }
+    const Outcome tooMany = Design(nine);
+    EXPECT_EQ(tooMany.status, kExitFailure);
+    EXPECT_EQ(tooMany.err.substr(0, tooMany.err.find('\n')),
+              "resonara-cli: --compare: at most 8 designs can be compared on one chart");
+    nine.resize(16);
+    EXPECT_EQ(Design(nine).status, kExitSuccess);  // eight are fine
+
+    const std::string bad = WriteDesign("bad.json", R"({"Qts": 0.4, "fs": 28})");
+    const Outcome unknown = Design({"--compare", paths_[0], "--compare", bad, "--json"});
+    EXPECT_EQ(unknown.status, kExitFailure);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.err, "resonara-cli: --compare: " + bad + ": unknown key \"fs\"\n");
+
+    const std::string zero = WriteDesign("zero.json", R"({"Qts": 0})");
+    const Outcome stopped = Design({"--compare", zero});
+    EXPECT_EQ(stopped.status, kExitFailure);
+    EXPECT_EQ(stopped.err, "resonara-cli: --compare: " + zero + ": Calculation Stopped: Qts can't equal 0\n");
+    std::remove(bad.c_str());
+    std::remove(zero.c_str());
+
+    EXPECT_EQ(Design({"--compare", paths_[0], "--batch"}).status, kExitFailure);
+    EXPECT_EQ(Design({"--compare", paths_[0], "--csv", TestFile("c.csv")}).status, kExitFailure);
+}
+
+// The SVG read back as XML: the strokes two pixels wide (the curves and the
+// legend's lines) and the texts.
+struct ParsedSvg {
+    std::string width, height, viewBox;
+    std::set<std::string> curveColours;
+    std::vector<std::string> texts;
+};
+
+ParsedSvg ParseSvg(const std::string& svg) {
+    ParsedSvg parsed;
+    QXmlStreamReader xml(QString::fromStdString(svg));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == QStringLiteral("svg")) {
+            parsed.width = attributes.value("width").toString().toStdString();
+            parsed.height = attributes.value("height").toString().toStdString();
+            parsed.viewBox = attributes.value("viewBox").toString().toStdString();
+        } else if (xml.name() == QStringLiteral("text")) {
+            parsed.texts.push_back(xml.readElementText().toStdString());
+        } else if (attributes.value("stroke-width") == QStringLiteral("2")) {
+            parsed.curveColours.insert(attributes.value("stroke").toString().toStdString());
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return parsed;
+}
+
+TEST_F(CompareTest, OverlaySvgHasOneColourPerDesignAndEveryNameInTheLegend) {
+    for (const char* mode : {"output", "power"}) {
+        const std::string path = TestFile(std::string(mode) + ".svg");
+        std::vector<std::string> args = CompareArgs();
+        for (const std::string arg : {"--svg", path.c_str(), "--mode", mode}) args.push_back(arg);
+        const Outcome outcome = Design(args);
+        ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
+        const ParsedSvg svg = ParseSvg(ReadAll(path));
+        std::remove(path.c_str());
+        // Vermillion, blue and black: the first three of the Okabe-Ito order.
+        EXPECT_EQ(svg.curveColours, (std::set<std::string>{"#d55e00", "#0072b2", "#000000"})) << mode;
+        for (const std::string name :
+             {"12-inch sub", "Loud <&> one", "CompareTest.OverlaySvgHasOneColourPerDesignAndEveryNameInTheLegend.inch.json"}) {
+            EXPECT_EQ(std::count(svg.texts.begin(), svg.texts.end(), name), 1) << name << " in " << mode;
+        }
+        // Cut to the chart as the single design's picture is.
+        EXPECT_EQ(svg.width + " " + svg.height + " " + svg.viewBox, "749 332 15 204 749 332");
+    }
+}
+
+TEST(ChartRegionSvg, TheChartAloneIsTheWindowsPictureSeenThroughTheRegion) {
+    const auto document = [](std::vector<std::string> args) {
+        const std::string path = TestFile("region.svg");
+        args.push_back("--svg");
+        args.push_back(path);
+        EXPECT_EQ(Design(args).status, kExitSuccess);
+        const std::string svg = ReadAll(path);
+        std::remove(path.c_str());
+        return svg;
+    };
+    const std::string window = document({"--mode", "power", "--region", "window"});
+    const std::string chart = document({"--mode", "power"});
+    // 15, 204, 764, 536 as the chart's region, checked by hand in the chart's own tests.
+    const std::string windowTag = "width=\"768\" height=\"554\" viewBox=\"0 0 768 554\"";
+    const std::string chartTag = "width=\"749\" height=\"332\" viewBox=\"15 204 749 332\"";
+    ASSERT_NE(window.find(windowTag), std::string::npos);
+    std::string expected = window;
+    expected.replace(window.find(windowTag), windowTag.size(), chartTag);
+    EXPECT_EQ(chart, expected);
+    EXPECT_EQ(document({"--mode", "power", "--region", "chart"}), chart);
+}
+
+// The PNG tests paint the window's image themselves, so they hold an application.
+class CroppedPng : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        application_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+
+private:
+    int argc_ = 1;
+    char name_[16] = "compare_test";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QGuiApplication> application_;
+};
+
+// The window's client area as its paint handler fills it, with `draw` on its own surface.
+template <typename Draw>
+QImage ClientArea(Draw draw) {
+    QImage image(768, 554, QImage::Format_RGB32);
+    image.fill(QGuiApplication::palette().color(QPalette::Window));
+    {
+        QtSurface surface(image);
+        draw(surface);
+    }
+    return image;
+}
+
+QImage PngOf(std::vector<std::string> args) {
+    const std::string path = TestFile("cropped.png");
+    args.push_back("--png");
+    args.push_back(path);
+    const Outcome outcome = Design(args);
+    EXPECT_EQ(outcome.status, kExitSuccess) << outcome.err;
+    QImage image(QString::fromStdString(path));
+    std::remove(path.c_str());
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(CroppedPng, EqualsTheChartRegionOfTheWindowsClientAreaPixelForPixel) {
+    const QRect region(15, 204, 749, 332);
+    for (const ChartMode mode : {ChartMode::Output, ChartMode::Power}) {
+        DesignerOptions options;
+        options.mode = mode;
+        const BoxDesign design = RunDesign(options).design;
+        ChartPicture picture;
+        picture.design = &design;
+        const QImage window = ClientArea([&](Surface& surface) { DrawChartPicture(surface, picture); });
+        const QImage png = PngOf({"--mode", mode == ChartMode::Power ? "power" : "output"});
+        ASSERT_EQ(png.size(), region.size());
+        EXPECT_TRUE(png == window.copy(region));
+        // The plot's frame starts at column 69 of the client area: column 54 of the picture.
+        EXPECT_EQ(png.pixelColor(54, 100), QColor(0, 0, 0));
+        EXPECT_EQ(png.pixelColor(0, 0), QGuiApplication::palette().color(QPalette::Window));
+    }
+}
+
+TEST_F(CroppedPng, OverlayIsCutAlike) {
+    const std::string one = WriteDesign("one.json", R"({"name": "one"})");
+    const std::string two = WriteDesign("two.json", R"({"name": "two", "Gain": 3})");
+    DesignerOptions options;
+    const BoxDesign first = RunDesign(options).design;
+    options.inputs[9] = 3;  // Gain
+    const BoxDesign second = RunDesign(options).design;
+    const std::vector<OverlayDesign> designs = {{"one", first}, {"two", second}};
+    ChartPicture picture;
+    picture.overlay = designs;
+    picture.overlayMode = OverlayMode::Power;
+    const QImage window = ClientArea([&](Surface& surface) { DrawChartPicture(surface, picture); });
+    const QImage png = PngOf({"--compare", one, "--compare", two, "--mode", "power"});
+    std::remove(one.c_str());
+    std::remove(two.c_str());
+    ASSERT_EQ(png.size(), QSize(749, 332));
+    EXPECT_TRUE(png == window.copy(15, 204, 749, 332));
+}
+
+}  // namespace
+}  // namespace resonara
