@@ -1,7 +1,5 @@
 #include "enclosure_dlg.h"
 
-
-#include "enclosure_exchange.h"
 #include "program_icon.h"
 #include "qt_surface.h"
 #include "system_menu.h"
@@ -32,7 +30,7 @@ bool CEnclosureDlg::OnInitDialog() {
     return true;  // the focus goes to the first field, Qts
 }
 
-void CEnclosureDlg::DoDataExchange(DataExchange& dx) { dx.Exchange(design_, std::span(kEnclosureExchange)); }
+void CEnclosureDlg::DoDataExchange(DataExchange& dx) { dx.Exchange(design_, kEnclosureExchange); }
 
 void CEnclosureDlg::OnCalculate() { RunCalculation(design_, *this); }
 

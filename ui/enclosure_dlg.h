@@ -78,7 +78,7 @@ protected:
     void OnClose() override;
     void OnSysCommand(unsigned id) override;
     void OnPaint(QtSurface& surface) override;
-    std::span<const CommandEntry> CommandTable() const override;
+    bool OnCommand(int id) override;
 
 private:
     // Commands.
@@ -114,14 +114,17 @@ private:
     Point IconSize() const override;
     void DrawIcon(Surface& surface, Point topLeft) override;
 
-    static const CommandEntry kCommands[];
+    static const CommandRow<CEnclosureDlg> kCommands[];
 
     BoxDesign design_;
     CBoxCalcDlg boxCalc_;
     QIcon icon_;
 };
 
-// Dialog 102 and menu 129.
+// Dialog 102 with menu 129, and its exchange table, from the rows of
+// enclosure_template.cpp. The exchange goes in table order: a field that does
+// not parse stops it there, so the order decides what is taken.
 extern const DialogTemplate kEnclosureTemplate;
+extern const std::span<const ExchangeRow<BoxDesign>> kEnclosureExchange;
 
 }  // namespace resonara

@@ -18,10 +18,10 @@ bool ShowsChecked(int value) { return value == kChecked || value == kIndetermina
 
 }  // namespace
 
-DataExchange::DataExchange(CDialog& dialog, bool saveAndValidate)
-    : dialog_(dialog), saveAndValidate_(saveAndValidate) {}
+DataExchange::DataExchange(CDialog& dialog, bool saveAndValidate, bool englishUnits)
+    : dialog_(dialog), saveAndValidate_(saveAndValidate), englishUnits_(englishUnits) {}
 
-void DataExchange::ExchangeField(int controlId, FieldRef field) {
+void DataExchange::ExchangeMember(int controlId, FieldRef field) {
     if (dialog_.GetDlgItem(controlId) == nullptr) return;
     std::visit(
         [this, controlId](auto* value) {
@@ -68,6 +68,11 @@ void DataExchange::ExchangeText(int controlId, std::string& value) {
     } else {
         dialog_.SetDlgItemText(controlId, value);
     }
+}
+
+void DataExchange::ExchangeUnitText(int controlId, UnitSystemTexts texts) {
+    if (saveAndValidate_ || dialog_.GetDlgItem(controlId) == nullptr) return;
+    dialog_.SetDlgItemText(controlId, englishUnits_ ? texts.english : texts.metric);
 }
 
 // The box comes first; once it is closed the focus goes to the bad field.

@@ -1,0 +1,223 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+#include "data_exchange.h"
+#include "dialog_template.h"
+
+namespace resonara {
+
+// A window's fields as one table of rows, next to the window: everything
+// about a field stands in its row, and the window's template, exchange table,
+// accessible names and help rows are derived from the rows (FieldTables).
+// Buttons, frames and lone labels are rows too, with a control and nothing else.
+//
+// A row has up to three controls: the label that names the field, the
+// field's own control, and a label after it that shows its unit. Template
+// order (the tab order, the order label mnemonics look ahead in, and the
+// order controls are stacked in) and exchange order (a field that does not
+// parse stops the exchange there) are each window's own and differ, so each
+// control carries its index in both.
+
+// The index of a control that is not in the template, or not exchanged.
+inline constexpr int kNotPlaced = -1;
+
+// One control of a row: the template entry, its index in template order,
+// what it shows and its index in exchange order.
+template <class Record>
+struct FieldPart {
+    ControlTemplate control = {};
+    int at = kNotPlaced;
+    ExchangeField<Record> shows = {};
+    int exchangedAt = kNotPlaced;
+
+    constexpr bool Placed() const { return at != kNotPlaced; }
+    constexpr bool Exchanged() const { return exchangedAt != kNotPlaced; }
+};
+
+// The tooltip and accessible description of a row's control and of the label
+// that names it: a text that names a unit comes in both unit systems, an
+// empty `english` reads as `metric`. Empty: the row explains nothing.
+struct FieldHelp {
+    std::string_view metric = {};
+    std::string_view english = {};
+};
+
+// The accessible name comes from the labels: the naming label's text less
+// blanks and colon ("Vas:  " -> "Vas"), with the unit label's in brackets
+// ("Vas (liters)"). A label with an id is read as it stands when the names are
+// applied, so a unit label's change shows in the name ("Vas (ft3)"); a naming
+// label with an id gives the whole name ("Length (cm):" -> "Length (cm)").
+template <class Record>
+struct FieldRow {
+    using RecordType = Record;
+
+    FieldPart<Record> label = {};  // names the field on screen
+    FieldPart<Record> control = {};
+    FieldPart<Record> unit = {};   // shows the field's unit after it
+    FieldHelp help = {};
+};
+
+namespace field_table {
+
+template <class Record>
+constexpr std::array<const FieldPart<Record>*, 3> PartsOf(const FieldRow<Record>& row) {
+    return {&row.label, &row.control, &row.unit};
+}
+
+// How many controls have an index of this kind (`&FieldPart::at` or `&FieldPart::exchangedAt`).
+template <class Record>
+constexpr std::size_t CountIndexed(std::span<const FieldRow<Record>> rows, int FieldPart<Record>::*index) {
+    std::size_t count = 0;
+    for (const FieldRow<Record>& row : rows) {
+        for (const FieldPart<Record>* part : PartsOf(row)) count += part->*index != kNotPlaced ? 1 : 0;
+    }
+    return count;
+}
+
+// The indices of this kind run from 0 without a gap and each is taken once.
+template <class Record>
+constexpr bool EachIndexOnce(std::span<const FieldRow<Record>> rows, int FieldPart<Record>::*index) {
+    const int count = static_cast<int>(CountIndexed(rows, index));
+    for (int i = 0; i < count; ++i) {
+        int taken = 0;
+        for (const FieldRow<Record>& row : rows) {
+            for (const FieldPart<Record>* part : PartsOf(row)) taken += part->*index == i ? 1 : 0;
+        }
+        if (taken != 1) return false;
+    }
+    return true;
+}
+
+// Every exchanged control is in the template and has an id to be found by.
+template <class Record>
+constexpr bool ExchangedControlsHaveIds(std::span<const FieldRow<Record>> rows) {
+    for (const FieldRow<Record>& row : rows) {
+        for (const FieldPart<Record>* part : PartsOf(row)) {
+            if (part->Exchanged() && (!part->Placed() || part->control.id == kNoControlId)) return false;
+        }
+    }
+    return true;
+}
+
+template <std::size_t Count, class Record>
+constexpr std::array<ControlTemplate, Count> TemplateControls(std::span<const FieldRow<Record>> rows) {
+    std::array<ControlTemplate, Count> controls{};
+    for (const FieldRow<Record>& row : rows) {
+        for (const FieldPart<Record>* part : PartsOf(row)) {
+            if (part->Placed()) controls[static_cast<std::size_t>(part->at)] = part->control;
+        }
+    }
+    return controls;
+}
+
+template <std::size_t Count, class Record>
+constexpr std::array<ExchangeRow<Record>, Count> ExchangeTable(std::span<const FieldRow<Record>> rows) {
+    std::array<ExchangeRow<Record>, Count> table{};
+    for (const FieldRow<Record>& row : rows) {
+        for (const FieldPart<Record>* part : PartsOf(row)) {
+            if (part->Exchanged()) table[static_cast<std::size_t>(part->exchangedAt)] = {part->control.id, part->shows};
+        }
+    }
+    return table;
+}
+
+// A label's text as part of a name: "Vas:  " -> "Vas", " liters" -> "liters".
+constexpr std::string_view Phrase(std::string_view text) {
+    constexpr std::string_view kBlanks = " ";
+    auto trim = [&](std::string_view t) {
+        const std::size_t first = t.find_first_not_of(kBlanks);
+        return first == std::string_view::npos ? std::string_view() : t.substr(first, t.find_last_not_of(kBlanks) - first + 1);
+    };
+    text = trim(text);
+    if (text.ends_with(':')) text.remove_suffix(1);
+    return trim(text);
+}
+
+template <class Record>
+constexpr AccessibleNameTemplate NameRow(const FieldRow<Record>& row) {
+    const int id = row.control.control.id;
+    if (row.label.control.id != kNoControlId) return {id, {}, {}, row.label.control.id};
+    const std::string_view name = Phrase(row.label.control.text);
+    if (!row.unit.Placed()) return {id, name};
+    if (row.unit.control.id != kNoControlId) return {id, name, {}, row.unit.control.id};
+    return {id, name, Phrase(row.unit.control.text)};
+}
+
+template <class Record>
+constexpr std::size_t CountNamed(std::span<const FieldRow<Record>> rows) {
+    std::size_t count = 0;
+    for (const FieldRow<Record>& row : rows) count += row.label.Placed() ? 1 : 0;
+    return count;
+}
+
+template <std::size_t Count, class Record>
+constexpr std::array<AccessibleNameTemplate, Count> AccessibleNames(std::span<const FieldRow<Record>> rows) {
+    std::array<AccessibleNameTemplate, Count> names{};
+    std::size_t next = 0;
+    for (const FieldRow<Record>& row : rows) {
+        if (row.label.Placed()) names[next++] = NameRow(row);
+    }
+    return names;
+}
+
+constexpr bool IsLabel(ControlKind kind) { return kind == ControlKind::Label || kind == ControlKind::RightAlignedLabel; }
+
+// The help shows on the label that names the control, or on a lone label itself.
+template <class Record>
+constexpr ControlHelpTemplate HelpRow(const FieldRow<Record>& row) {
+    const ControlTemplate& control = row.control.control;
+    const std::string_view label = row.label.Placed()   ? row.label.control.text
+                                   : IsLabel(control.kind) ? control.text
+                                                           : std::string_view();
+    return {control.id, label, row.help.metric, row.help.english};
+}
+
+template <class Record>
+constexpr std::size_t CountHelped(std::span<const FieldRow<Record>> rows) {
+    std::size_t count = 0;
+    for (const FieldRow<Record>& row : rows) count += row.help.metric.empty() ? 0 : 1;
+    return count;
+}
+
+template <std::size_t Count, class Record>
+constexpr std::array<ControlHelpTemplate, Count> HelpRows(std::span<const FieldRow<Record>> rows) {
+    std::array<ControlHelpTemplate, Count> help{};
+    std::size_t next = 0;
+    for (const FieldRow<Record>& row : rows) {
+        if (!row.help.metric.empty()) help[next++] = HelpRow(row);
+    }
+    return help;
+}
+
+}  // namespace field_table
+
+// The tables a window's rows stand for, worked out at compile time:
+//     constexpr FieldRow<MyRecord> kFields[] = {...};
+//     using Tables = FieldTables<kFields>;
+//     const DialogTemplate kMyTemplate{..., Tables::controls, nullptr, Tables::accessibleNames, Tables::help};
+//     dx.Exchange(record_, std::span(Tables::exchange));
+template <const auto& kRows>
+struct FieldTables {
+    using Record = typename std::remove_cvref_t<decltype(kRows[0])>::RecordType;
+    static constexpr std::span<const FieldRow<Record>> rows{kRows};
+
+    static_assert(field_table::EachIndexOnce(rows, &FieldPart<Record>::at),
+                  "template indices run from 0 and each is taken once");
+    static_assert(field_table::EachIndexOnce(rows, &FieldPart<Record>::exchangedAt),
+                  "exchange indices run from 0 and each is taken once");
+    static_assert(field_table::ExchangedControlsHaveIds(rows), "an exchanged control is placed and has an id");
+
+    static constexpr auto controls =
+        field_table::TemplateControls<field_table::CountIndexed(rows, &FieldPart<Record>::at)>(rows);
+    static constexpr auto exchange =
+        field_table::ExchangeTable<field_table::CountIndexed(rows, &FieldPart<Record>::exchangedAt)>(rows);
+    static constexpr auto accessibleNames = field_table::AccessibleNames<field_table::CountNamed(rows)>(rows);
+    static constexpr auto help = field_table::HelpRows<field_table::CountHelped(rows)>(rows);
+};
+
+}  // namespace resonara
