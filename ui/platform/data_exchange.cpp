@@ -21,14 +21,26 @@ bool ShowsChecked(int value) { return value == kChecked || value == kIndetermina
 DataExchange::DataExchange(CDialog& dialog, bool saveAndValidate, bool englishUnits)
     : dialog_(dialog), saveAndValidate_(saveAndValidate), englishUnits_(englishUnits) {}
 
+template <class Number>
+void DataExchange::ExchangeNumber(int controlId, Number& value, std::string (*format)(Number),
+                                  std::optional<Number> (*parse)(std::string_view)) {
+    if (!saveAndValidate_) {
+        dialog_.SetDlgItemText(controlId, format(value));
+    } else if (const std::optional<Number> parsed = parse(dialog_.GetDlgItemText(controlId))) {
+        value = *parsed;
+    } else {
+        Fail(controlId);
+    }
+}
+
 void DataExchange::ExchangeMember(int controlId, FieldRef field) {
     if (dialog_.GetDlgItem(controlId) == nullptr) return;
     std::visit(
         [this, controlId](auto* value) {
             using Value = std::remove_pointer_t<decltype(value)>;
             if constexpr (std::is_same_v<Value, int>) ExchangeCheck(controlId, *value);
-            if constexpr (std::is_same_v<Value, double>) ExchangeDouble(controlId, *value);
-            if constexpr (std::is_same_v<Value, float>) ExchangeFloat(controlId, *value);
+            if constexpr (std::is_same_v<Value, double>) ExchangeNumber(controlId, *value, FormatDouble, ParseDouble);
+            if constexpr (std::is_same_v<Value, float>) ExchangeNumber(controlId, *value, FormatFloat, ParseFloat);
             if constexpr (std::is_same_v<Value, std::string>) ExchangeText(controlId, *value);
         },
         field);
@@ -39,26 +51,6 @@ void DataExchange::ExchangeCheck(int controlId, int& value) {
         value = dialog_.IsDlgButtonChecked(controlId) ? kChecked : kUnchecked;
     } else {
         dialog_.CheckDlgButton(controlId, ShowsChecked(value));
-    }
-}
-
-void DataExchange::ExchangeDouble(int controlId, double& value) {
-    if (!saveAndValidate_) {
-        dialog_.SetDlgItemText(controlId, FormatDouble(value));
-    } else if (const auto parsed = ParseDouble(dialog_.GetDlgItemText(controlId))) {
-        value = *parsed;
-    } else {
-        Fail(controlId);
-    }
-}
-
-void DataExchange::ExchangeFloat(int controlId, float& value) {
-    if (!saveAndValidate_) {
-        dialog_.SetDlgItemText(controlId, FormatFloat(value));
-    } else if (const auto parsed = ParseFloat(dialog_.GetDlgItemText(controlId))) {
-        value = *parsed;
-    } else {
-        Fail(controlId);
     }
 }
 

@@ -1,28 +1,25 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
 
+#include "unit_system_texts.h"
+
 namespace resonara {
 
 class CDialog;
-
-// A label's text in each unit system: no record member holds it, the
-// exchange out shows the one of the unit system the window shows.
-struct UnitSystemTexts {
-    std::string_view metric;
-    std::string_view english;
-};
 
 // What a control shows. A record member's type decides how:
 //   int              check box, 0 unchecked / 1 checked
 //   double           edit, 15 significant digits ("%.15g")
 //   float            edit, 6 significant digits ("%.6g"), read back rounded to float
 //   std::string      the control's text as it stands (labels)
-//   UnitSystemTexts  a label's text, shown and never read back
+//   UnitSystemTexts  a label's text in the unit system the window shows; no
+//                    member holds it, and it is never read back
 template <class Record>
 using ExchangeField =
     std::variant<int Record::*, double Record::*, float Record::*, std::string Record::*, UnitSystemTexts>;
@@ -75,8 +72,9 @@ private:
     void ExchangeMember(int controlId, FieldRef field);
     void ExchangeUnitText(int controlId, UnitSystemTexts texts);
     void ExchangeCheck(int controlId, int& value);
-    void ExchangeDouble(int controlId, double& value);
-    void ExchangeFloat(int controlId, float& value);
+    template <class Number>
+    void ExchangeNumber(int controlId, Number& value, std::string (*format)(Number),
+                        std::optional<Number> (*parse)(std::string_view));
     void ExchangeText(int controlId, std::string& value);
     // Reports a field that does not parse and stops the exchange.
     void Fail(int controlId);

@@ -40,11 +40,11 @@ struct FieldPart {
 };
 
 // The tooltip and accessible description of a row's control and of the label
-// that names it: a text that names a unit comes in both unit systems, an
-// empty `english` reads as `metric`. Empty: the row explains nothing.
+// that names it; a unit that differs between the unit systems stands in the
+// text as kUnitMark. Empty: the row explains nothing.
 struct FieldHelp {
-    std::string_view metric = {};
-    std::string_view english = {};
+    std::string_view text = {};
+    UnitSystemTexts units = {};
 };
 
 // The accessible name comes from the labels: the naming label's text less
@@ -64,18 +64,21 @@ struct FieldRow {
 
 namespace field_table {
 
-template <class Record>
-constexpr std::array<const FieldPart<Record>*, 3> PartsOf(const FieldRow<Record>& row) {
-    return {&row.label, &row.control, &row.unit};
+// Calls `visit` with every control of every row, placed or not.
+template <class Record, class Visit>
+constexpr void ForEachPart(std::span<const FieldRow<Record>> rows, Visit visit) {
+    for (const FieldRow<Record>& row : rows) {
+        visit(row.label);
+        visit(row.control);
+        visit(row.unit);
+    }
 }
 
 // How many controls have an index of this kind (`&FieldPart::at` or `&FieldPart::exchangedAt`).
 template <class Record>
 constexpr std::size_t CountIndexed(std::span<const FieldRow<Record>> rows, int FieldPart<Record>::*index) {
     std::size_t count = 0;
-    for (const FieldRow<Record>& row : rows) {
-        for (const FieldPart<Record>* part : PartsOf(row)) count += part->*index != kNotPlaced ? 1 : 0;
-    }
+    ForEachPart(rows, [&](const FieldPart<Record>& part) { count += part.*index != kNotPlaced ? 1 : 0; });
     return count;
 }
 
@@ -85,9 +88,7 @@ constexpr bool EachIndexOnce(std::span<const FieldRow<Record>> rows, int FieldPa
     const int count = static_cast<int>(CountIndexed(rows, index));
     for (int i = 0; i < count; ++i) {
         int taken = 0;
-        for (const FieldRow<Record>& row : rows) {
-            for (const FieldPart<Record>* part : PartsOf(row)) taken += part->*index == i ? 1 : 0;
-        }
+        ForEachPart(rows, [&](const FieldPart<Record>& part) { taken += part.*index == i ? 1 : 0; });
         if (taken != 1) return false;
     }
     return true;
@@ -96,46 +97,45 @@ constexpr bool EachIndexOnce(std::span<const FieldRow<Record>> rows, int FieldPa
 // Every exchanged control is in the template and has an id to be found by.
 template <class Record>
 constexpr bool ExchangedControlsHaveIds(std::span<const FieldRow<Record>> rows) {
-    for (const FieldRow<Record>& row : rows) {
-        for (const FieldPart<Record>* part : PartsOf(row)) {
-            if (part->Exchanged() && (!part->Placed() || part->control.id == kNoControlId)) return false;
-        }
-    }
-    return true;
+    bool haveIds = true;
+    ForEachPart(rows, [&](const FieldPart<Record>& part) {
+        if (part.Exchanged() && (!part.Placed() || part.control.id == kNoControlId)) haveIds = false;
+    });
+    return haveIds;
 }
 
-template <std::size_t Count, class Record>
-constexpr std::array<ControlTemplate, Count> TemplateControls(std::span<const FieldRow<Record>> rows) {
-    std::array<ControlTemplate, Count> controls{};
-    for (const FieldRow<Record>& row : rows) {
-        for (const FieldPart<Record>* part : PartsOf(row)) {
-            if (part->Placed()) controls[static_cast<std::size_t>(part->at)] = part->control;
-        }
-    }
-    return controls;
+// Each control that has an index of this kind, made into the entry at that index.
+template <class Result, std::size_t Count, class Record, class Make>
+constexpr std::array<Result, Count> ByIndex(std::span<const FieldRow<Record>> rows, int FieldPart<Record>::*index,
+                                            Make make) {
+    std::array<Result, Count> made{};
+    ForEachPart(rows, [&](const FieldPart<Record>& part) {
+        if (part.*index != kNotPlaced) made[static_cast<std::size_t>(part.*index)] = make(part);
+    });
+    return made;
 }
 
-template <std::size_t Count, class Record>
-constexpr std::array<ExchangeRow<Record>, Count> ExchangeTable(std::span<const FieldRow<Record>> rows) {
-    std::array<ExchangeRow<Record>, Count> table{};
-    for (const FieldRow<Record>& row : rows) {
-        for (const FieldPart<Record>* part : PartsOf(row)) {
-            if (part->Exchanged()) table[static_cast<std::size_t>(part->exchangedAt)] = {part->control.id, part->shows};
-        }
-    }
-    return table;
+template <class Record>
+constexpr ControlTemplate TemplateEntry(const FieldPart<Record>& part) {
+    return part.control;
+}
+
+template <class Record>
+constexpr ExchangeRow<Record> ExchangeEntry(const FieldPart<Record>& part) {
+    return {part.control.id, part.shows};
+}
+
+constexpr std::string_view WithoutBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // A label's text as part of a name: "Vas:  " -> "Vas", " liters" -> "liters".
 constexpr std::string_view Phrase(std::string_view text) {
-    constexpr std::string_view kBlanks = " ";
-    auto trim = [&](std::string_view t) {
-        const std::size_t first = t.find_first_not_of(kBlanks);
-        return first == std::string_view::npos ? std::string_view() : t.substr(first, t.find_last_not_of(kBlanks) - first + 1);
-    };
-    text = trim(text);
+    text = WithoutBlanks(text);
     if (text.ends_with(':')) text.remove_suffix(1);
-    return trim(text);
+    return WithoutBlanks(text);
 }
 
 template <class Record>
@@ -148,24 +148,31 @@ constexpr AccessibleNameTemplate NameRow(const FieldRow<Record>& row) {
     return {id, name, Phrase(row.unit.control.text)};
 }
 
-template <class Record>
-constexpr std::size_t CountNamed(std::span<const FieldRow<Record>> rows) {
+// The rows that `keep` takes, each made into a row of another table.
+template <class Record, class Keep>
+constexpr std::size_t CountRows(std::span<const FieldRow<Record>> rows, Keep keep) {
     std::size_t count = 0;
-    for (const FieldRow<Record>& row : rows) count += row.label.Placed() ? 1 : 0;
+    for (const FieldRow<Record>& row : rows) count += keep(row) ? 1 : 0;
     return count;
 }
 
-template <std::size_t Count, class Record>
-constexpr std::array<AccessibleNameTemplate, Count> AccessibleNames(std::span<const FieldRow<Record>> rows) {
-    std::array<AccessibleNameTemplate, Count> names{};
+template <class Result, std::size_t Count, class Record, class Keep, class Make>
+constexpr std::array<Result, Count> MakeRows(std::span<const FieldRow<Record>> rows, Keep keep, Make make) {
+    std::array<Result, Count> made{};
     std::size_t next = 0;
     for (const FieldRow<Record>& row : rows) {
-        if (row.label.Placed()) names[next++] = NameRow(row);
+        if (keep(row)) made[next++] = make(row);
     }
-    return names;
+    return made;
 }
 
-constexpr bool IsLabel(ControlKind kind) { return kind == ControlKind::Label || kind == ControlKind::RightAlignedLabel; }
+// A row with a naming label gets an accessible name; one with help, a help row.
+inline constexpr auto kIsNamed = [](const auto& row) { return row.label.Placed(); };
+inline constexpr auto kIsExplained = [](const auto& row) { return !row.help.text.empty(); };
+
+constexpr bool IsLabel(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::RightAlignedLabel;
+}
 
 // The help shows on the label that names the control, or on a lone label itself.
 template <class Record>
@@ -174,24 +181,7 @@ constexpr ControlHelpTemplate HelpRow(const FieldRow<Record>& row) {
     const std::string_view label = row.label.Placed()   ? row.label.control.text
                                    : IsLabel(control.kind) ? control.text
                                                            : std::string_view();
-    return {control.id, label, row.help.metric, row.help.english};
-}
-
-template <class Record>
-constexpr std::size_t CountHelped(std::span<const FieldRow<Record>> rows) {
-    std::size_t count = 0;
-    for (const FieldRow<Record>& row : rows) count += row.help.metric.empty() ? 0 : 1;
-    return count;
-}
-
-template <std::size_t Count, class Record>
-constexpr std::array<ControlHelpTemplate, Count> HelpRows(std::span<const FieldRow<Record>> rows) {
-    std::array<ControlHelpTemplate, Count> help{};
-    std::size_t next = 0;
-    for (const FieldRow<Record>& row : rows) {
-        if (!row.help.metric.empty()) help[next++] = HelpRow(row);
-    }
-    return help;
+    return {control.id, label, row.help.text, row.help.units};
 }
 
 }  // namespace field_table
@@ -213,11 +203,17 @@ struct FieldTables {
     static_assert(field_table::ExchangedControlsHaveIds(rows), "an exchanged control is placed and has an id");
 
     static constexpr auto controls =
-        field_table::TemplateControls<field_table::CountIndexed(rows, &FieldPart<Record>::at)>(rows);
+        field_table::ByIndex<ControlTemplate, field_table::CountIndexed(rows, &FieldPart<Record>::at)>(
+            rows, &FieldPart<Record>::at, field_table::TemplateEntry<Record>);
     static constexpr auto exchange =
-        field_table::ExchangeTable<field_table::CountIndexed(rows, &FieldPart<Record>::exchangedAt)>(rows);
-    static constexpr auto accessibleNames = field_table::AccessibleNames<field_table::CountNamed(rows)>(rows);
-    static constexpr auto help = field_table::HelpRows<field_table::CountHelped(rows)>(rows);
+        field_table::ByIndex<ExchangeRow<Record>, field_table::CountIndexed(rows, &FieldPart<Record>::exchangedAt)>(
+            rows, &FieldPart<Record>::exchangedAt, field_table::ExchangeEntry<Record>);
+    static constexpr auto accessibleNames =
+        field_table::MakeRows<AccessibleNameTemplate, field_table::CountRows(rows, field_table::kIsNamed)>(
+            rows, field_table::kIsNamed, field_table::NameRow<Record>);
+    static constexpr auto help =
+        field_table::MakeRows<ControlHelpTemplate, field_table::CountRows(rows, field_table::kIsExplained)>(
+            rows, field_table::kIsExplained, field_table::HelpRow<Record>);
 };
 
 }  // namespace resonara
