@@ -44,7 +44,9 @@ inline constexpr BoxFigureLabels kBoxFigureLabels[kBoxFigureCount] = {
     {"Rear Depth (cm):", "Rear Depth (in):"},
 };
 
-constexpr const BoxFigureLabels& LabelsOf(BoxFigure figure) { return kBoxFigureLabels[static_cast<std::size_t>(figure)]; }
+constexpr const BoxFigureLabels& LabelsOf(BoxFigure figure) {
+    return kBoxFigureLabels[static_cast<std::size_t>(figure)];
+}
 
 // The label of a figure in the unit system in force.
 std::string_view BoxFigureLabel(BoxFigure figure, bool english);

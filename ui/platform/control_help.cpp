@@ -30,7 +30,8 @@ QWidget* LabelByText(const DialogTemplate& dialogTemplate, std::span<const Built
 QString HelpText(const ControlHelpTemplate& row, bool englishUnits) {
     const std::string_view unit = englishUnits ? row.units.english : row.units.metric;
     std::string text(row.text);
-    for (std::size_t at = text.find(kUnitMark); at != std::string::npos; at = text.find(kUnitMark, at + unit.size())) {
+    for (std::size_t at = text.find(kUnitMark); at != std::string::npos;
+         at = text.find(kUnitMark, at + unit.size())) {
         text.replace(at, kUnitMark.size(), unit);
     }
     return ToQString(text);
