@@ -122,7 +122,7 @@ private:
 };
 
 // Dialog 102 with menu 129, and its exchange table, from the rows of
-// enclosure_template.cpp. The exchange goes in table order: a field that does
+// enclosure_fields.cpp. The exchange goes in table order: a field that does
 // not parse stops it there, so the order decides what is taken.
 extern const DialogTemplate kEnclosureTemplate;
 extern const std::span<const ExchangeRow<BoxDesign>> kEnclosureExchange;
