@@ -22,6 +22,11 @@ namespace resonara {
 // order controls are stacked in) and exchange order (a field that does not
 // parse stops the exchange there) are each window's own and differ, so each
 // control carries its index in both.
+//
+// A new field is one row: its controls' ids in the window's id enum, and
+// indices after the last ones taken (at the end of the tab order and of the
+// exchange), or the later indices moved up one. The compiler checks that each
+// index is taken once.
 
 // The index of a control that is not in the template, or not exchanged.
 inline constexpr int kNotPlaced = -1;
