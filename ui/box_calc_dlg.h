@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <string>
 
 #include "box_calculator.h"
 #include "box_design.h"
@@ -41,15 +40,13 @@ enum BoxCalcControl : int {
     kBoxTotalVrLabel = 1039,
 };
 
-// What the Box Calculator exchanges with its controls: the figures, the
-// hidden "Constrain" flags that nothing reads, and the label texts of the
-// unit system in force.
+// What the Box Calculator exchanges with its controls: the figures and the
+// hidden "Constrain" flags that nothing reads. The labels show the texts of
+// the unit system in force, which no member holds.
 struct BoxCalcFields : BoxCalculation {
     int constrain1 = 0;
     int constrain2 = 0;
     int constrain3 = 0;
-    std::string vfLabel, vrLabel, portVolumeLabel, addlVfLabel, addlVrLabel, totalVfLabel, totalVrLabel,
-        totalVolumeLabel, lengthLabel, widthLabel, frontDepthLabel, rearDepthLabel;
 };
 
 // The Box Calculator: turns the chamber volumes plus port and additional
@@ -69,17 +66,18 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
     bool ShowsEnglishUnits() const override { return fields_.english; }
     void OnPaint(QtSurface& surface) override;
-    std::span<const CommandEntry> CommandTable() const override;
+    bool OnCommand(int id) override;
 
 private:
     void OnCalculate();
-    void SetUnitLabels();
 
-    static const CommandEntry kCommands[];
+    static const CommandRow<CBoxCalcDlg> kCommands[];
 
     BoxCalcFields fields_;
 };
 
+// Dialog 130 and its exchange table, from the rows of box_calc_fields.cpp.
 extern const DialogTemplate kBoxCalcTemplate;
+extern const std::span<const ExchangeRow<BoxCalcFields>> kBoxCalcExchange;
 
 }  // namespace resonara

@@ -21,24 +21,24 @@ const std::string kWebsiteText = std::string("Click OK to go to ") + kMakerAddre
 
 }  // namespace
 
-const CommandEntry CEnclosureDlg::kCommands[] = {
-    {kCalculateButton, Handler(&CEnclosureDlg::OnCalculate)},
-    {kOutputResponseCheck, Handler(&CEnclosureDlg::OnOutputResponse)},
-    {kPowerResponseCheck, Handler(&CEnclosureDlg::OnPowerResponse)},
-    {kS05Check, Handler(&CEnclosureDlg::OnS05)},
-    {kS06Check, Handler(&CEnclosureDlg::OnS06)},
-    {kS07Check, Handler(&CEnclosureDlg::OnS07)},
-    {kWebsiteButton, Handler(&CEnclosureDlg::OnWebsite)},
-    {kAudioBooksButton, Handler(&CEnclosureDlg::OnAudioBooks)},
-    {kFileExitCommand, Handler(&CEnclosureDlg::OnFileExit)},
-    {kBoxCalculatorCommand, Handler(&CEnclosureDlg::OnBoxCalculator)},
-    {kOnlineHelpCommand, Handler(&CEnclosureDlg::OnOnlineHelp)},
-    {kAboutCommand, Handler(&CEnclosureDlg::OnAbout)},
-    {kUnitsEnglishCommand, Handler(&CEnclosureDlg::OnUnitsEnglish)},
-    {kUnitsMetricCommand, Handler(&CEnclosureDlg::OnUnitsMetric)},
+const CommandRow<CEnclosureDlg> CEnclosureDlg::kCommands[] = {
+    {kCalculateButton, &CEnclosureDlg::OnCalculate},
+    {kOutputResponseCheck, &CEnclosureDlg::OnOutputResponse},
+    {kPowerResponseCheck, &CEnclosureDlg::OnPowerResponse},
+    {kS05Check, &CEnclosureDlg::OnS05},
+    {kS06Check, &CEnclosureDlg::OnS06},
+    {kS07Check, &CEnclosureDlg::OnS07},
+    {kWebsiteButton, &CEnclosureDlg::OnWebsite},
+    {kAudioBooksButton, &CEnclosureDlg::OnAudioBooks},
+    {kFileExitCommand, &CEnclosureDlg::OnFileExit},
+    {kBoxCalculatorCommand, &CEnclosureDlg::OnBoxCalculator},
+    {kOnlineHelpCommand, &CEnclosureDlg::OnOnlineHelp},
+    {kAboutCommand, &CEnclosureDlg::OnAbout},
+    {kUnitsEnglishCommand, &CEnclosureDlg::OnUnitsEnglish},
+    {kUnitsMetricCommand, &CEnclosureDlg::OnUnitsMetric},
 };
 
-std::span<const CommandEntry> CEnclosureDlg::CommandTable() const { return kCommands; }
+bool CEnclosureDlg::OnCommand(int id) { return RunCommand(*this, kCommands, id); }
 
 // The check box has already toggled itself; setting the pair again keeps the
 // clicked one checked. Before the first calculation there is nothing to redraw.

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "design_opening.h"
-#include "enclosure_exchange.h"
 #include "messages.h"
 #include "program_icon.h"
 #include "qt_surface.h"
@@ -40,7 +39,7 @@ bool CEnclosureDlg::OnInitDialog() {
     return true;  // the focus goes to the first field, Qts
 }
 
-void CEnclosureDlg::DoDataExchange(DataExchange& dx) { dx.Exchange(design_, std::span(kEnclosureExchange)); }
+void CEnclosureDlg::DoDataExchange(DataExchange& dx) { dx.Exchange(design_, kEnclosureExchange); }
 
 void CEnclosureDlg::OnCalculate() { RunCalculation(design_, *this); }
 

@@ -85,7 +85,7 @@ protected:
     void OnClose() override;
     void OnSysCommand(unsigned id) override;
     void OnPaint(QtSurface& surface) override;
-    std::span<const CommandEntry> CommandTable() const override;
+    bool OnCommand(int id) override;
 
 private:
     // Commands.
@@ -121,7 +121,7 @@ private:
     Point IconSize() const override;
     void DrawIcon(Surface& surface, Point topLeft) override;
 
-    static const CommandEntry kCommands[];
+    static const CommandRow<CEnclosureDlg> kCommands[];
 
     BoxDesign design_;
     std::optional<std::string> designPath_;
@@ -129,7 +129,10 @@ private:
     QIcon icon_;
 };
 
-// Dialog 102 and menu 129.
+// Dialog 102 with menu 129, and its exchange table, from the rows of
+// enclosure_fields.cpp. The exchange goes in table order: a field that does
+// not parse stops it there, so the order decides what is taken.
 extern const DialogTemplate kEnclosureTemplate;
+extern const std::span<const ExchangeRow<BoxDesign>> kEnclosureExchange;
 
 }  // namespace resonara

@@ -50,10 +50,10 @@ const DialogTemplate kOpenTemplate{901, "Open Test", 200, 120, kSystemMenu, kOpe
 const DialogTemplate kLockedTemplate{
     902, "Locked Test", 512, 341, kSystemMenu | kMinimizeBox | kMaximizeBox, kLockedControls, &kMenu};
 
-const CommandEntry TestDialog::kCommands[3] = {
-    {kActionId, Handler(&TestDialog::OnAction)},
-    {kFlagId, Handler(&TestDialog::OnFlag)},
-    {kMenuDoCommand, Handler(&TestDialog::OnMenuDo)},
+const CommandRow<TestDialog> TestDialog::kCommands[3] = {
+    {kActionId, &TestDialog::OnAction},
+    {kFlagId, &TestDialog::OnFlag},
+    {kMenuDoCommand, &TestDialog::OnMenuDo},
 };
 
 bool TestDialog::OnInitDialog() {
@@ -62,6 +62,8 @@ bool TestDialog::OnInitDialog() {
 }
 
 void TestDialog::DoDataExchange(DataExchange& dx) { dx.Exchange(record, kExchange); }
+
+bool TestDialog::OnCommand(int id) { return RunCommand(*this, kCommands, id); }
 
 void TestDialog::OnClose() {
     if (closeRunsOk) OnOK();

@@ -61,14 +61,14 @@ protected:
     void OnSysCommand(unsigned id) override;
     // A red 1-pixel line from (10, 10) to (30, 10).
     void OnPaint(QtSurface& surface) override;
-    std::span<const CommandEntry> CommandTable() const override { return kCommands; }
+    bool OnCommand(int id) override;
 
 private:
     void OnAction() { commands.push_back("action"); }
     void OnFlag();
     void OnMenuDo() { commands.push_back("menu do"); }
 
-    static const CommandEntry kCommands[3];
+    static const CommandRow<TestDialog> kCommands[3];
 };
 
 }  // namespace resonara::testing

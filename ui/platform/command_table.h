@@ -1,25 +1,31 @@
 #pragma once
 
+#include <span>
+#include <type_traits>
+
 namespace resonara {
 
-class CDialog;
-
-// A window's command handler: a member function without arguments.
-using CommandHandler = void (CDialog::*)();
-
-// One row of a window's command table: a control or menu id and its handler.
-struct CommandEntry {
+// One row of a window's command table: a control or menu id and the member
+// function of that window class it runs. Defining the table as a static
+// member of the window keeps private handlers private:
+//     const CommandRow<CMyDlg> CMyDlg::kCommands[] = {{1012, &CMyDlg::OnCalculate}, ...};
+template <class Window>
+struct CommandRow {
     int id;
-    CommandHandler handler;
+    void (Window::*handler)();
 };
 
-// Turns a handler of a window class into a table entry's handler:
-//     const CommandEntry CMyDlg::kCommands[] = {{1012, Handler(&CMyDlg::OnCalculate)}, ...};
-// Defining the table as a static member of the window keeps private handlers private.
-// REQUIRES: the table is only used by objects of Window.
+// Runs on `window` the handler of the row for `id`; false when the table has
+// none. The table's window class is the one of `window`: a table of another
+// class does not compile.
 template <class Window>
-constexpr CommandHandler Handler(void (Window::*handler)()) {
-    return static_cast<CommandHandler>(handler);
+bool RunCommand(Window& window, std::span<const CommandRow<std::type_identity_t<Window>>> table, int id) {
+    for (const CommandRow<Window>& row : table) {
+        if (row.id != id) continue;
+        (window.*row.handler)();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace resonara

@@ -1,6 +1,7 @@
 #include "control_help.h"
 
 #include <QWidget>
+#include <string>
 
 #include "qt_text.h"
 
@@ -25,6 +26,17 @@ QWidget* LabelByText(const DialogTemplate& dialogTemplate, std::span<const Built
     return nullptr;
 }
 
+// The row's text with every unit mark read in the unit system in force.
+QString HelpText(const ControlHelpTemplate& row, bool englishUnits) {
+    const std::string_view unit = englishUnits ? row.units.english : row.units.metric;
+    std::string text(row.text);
+    for (std::size_t at = text.find(kUnitMark); at != std::string::npos;
+         at = text.find(kUnitMark, at + unit.size())) {
+        text.replace(at, kUnitMark.size(), unit);
+    }
+    return ToQString(text);
+}
+
 void SetHelp(QWidget& control, const QString& help) {
     if (control.toolTip() != help) control.setToolTip(help);
     if (control.accessibleDescription() != help) control.setAccessibleDescription(help);
@@ -35,7 +47,7 @@ void SetHelp(QWidget& control, const QString& help) {
 void ApplyControlHelp(const DialogTemplate& dialogTemplate, std::span<const BuiltControl> controls,
                       bool englishUnits) {
     for (const ControlHelpTemplate& row : dialogTemplate.help) {
-        const QString help = ToQString(englishUnits && !row.english.empty() ? row.english : row.metric);
+        const QString help = HelpText(row, englishUnits);
         QWidget* control = row.controlId != kNoControlId ? ControlById(controls, row.controlId) : nullptr;
         if (control != nullptr) SetHelp(*control, help);
         if (row.label.empty()) continue;

@@ -18,17 +18,29 @@ bool ShowsChecked(int value) { return value == kChecked || value == kIndetermina
 
 }  // namespace
 
-DataExchange::DataExchange(CDialog& dialog, bool saveAndValidate)
-    : dialog_(dialog), saveAndValidate_(saveAndValidate) {}
+DataExchange::DataExchange(CDialog& dialog, bool saveAndValidate, bool englishUnits)
+    : dialog_(dialog), saveAndValidate_(saveAndValidate), englishUnits_(englishUnits) {}
 
-void DataExchange::ExchangeField(int controlId, FieldRef field) {
+template <class Number>
+void DataExchange::ExchangeNumber(int controlId, Number& value, std::string (*format)(Number),
+                                  std::optional<Number> (*parse)(std::string_view)) {
+    if (!saveAndValidate_) {
+        dialog_.SetDlgItemText(controlId, format(value));
+    } else if (const std::optional<Number> parsed = parse(dialog_.GetDlgItemText(controlId))) {
+        value = *parsed;
+    } else {
+        Fail(controlId);
+    }
+}
+
+void DataExchange::ExchangeMember(int controlId, FieldRef field) {
     if (dialog_.GetDlgItem(controlId) == nullptr) return;
     std::visit(
         [this, controlId](auto* value) {
             using Value = std::remove_pointer_t<decltype(value)>;
             if constexpr (std::is_same_v<Value, int>) ExchangeCheck(controlId, *value);
-            if constexpr (std::is_same_v<Value, double>) ExchangeDouble(controlId, *value);
-            if constexpr (std::is_same_v<Value, float>) ExchangeFloat(controlId, *value);
+            if constexpr (std::is_same_v<Value, double>) ExchangeNumber(controlId, *value, FormatDouble, ParseDouble);
+            if constexpr (std::is_same_v<Value, float>) ExchangeNumber(controlId, *value, FormatFloat, ParseFloat);
             if constexpr (std::is_same_v<Value, std::string>) ExchangeText(controlId, *value);
         },
         field);
@@ -42,32 +54,17 @@ void DataExchange::ExchangeCheck(int controlId, int& value) {
     }
 }
 
-void DataExchange::ExchangeDouble(int controlId, double& value) {
-    if (!saveAndValidate_) {
-        dialog_.SetDlgItemText(controlId, FormatDouble(value));
-    } else if (const auto parsed = ParseDouble(dialog_.GetDlgItemText(controlId))) {
-        value = *parsed;
-    } else {
-        Fail(controlId);
-    }
-}
-
-void DataExchange::ExchangeFloat(int controlId, float& value) {
-    if (!saveAndValidate_) {
-        dialog_.SetDlgItemText(controlId, FormatFloat(value));
-    } else if (const auto parsed = ParseFloat(dialog_.GetDlgItemText(controlId))) {
-        value = *parsed;
-    } else {
-        Fail(controlId);
-    }
-}
-
 void DataExchange::ExchangeText(int controlId, std::string& value) {
     if (saveAndValidate_) {
         value = dialog_.GetDlgItemText(controlId);
     } else {
         dialog_.SetDlgItemText(controlId, value);
     }
+}
+
+void DataExchange::ExchangeUnitText(int controlId, UnitSystemTexts texts) {
+    if (saveAndValidate_ || dialog_.GetDlgItem(controlId) == nullptr) return;
+    dialog_.SetDlgItemText(controlId, englishUnits_ ? texts.english : texts.metric);
 }
 
 // The box comes first; once it is closed the focus goes to the bad field.

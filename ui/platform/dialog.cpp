@@ -115,7 +115,7 @@ void CDialog::EndDialog(int code) {
 
 bool CDialog::UpdateData(bool saveAndValidate) {
     if (!HasWindow()) return false;
-    DataExchange exchange(*this, saveAndValidate);
+    DataExchange exchange(*this, saveAndValidate, ShowsEnglishUnits());
     DoDataExchange(exchange);
     // Names and help that carry a unit follow the unit system the exchange just showed.
     if (!saveAndValidate) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,8 +31,8 @@ struct DialogParts;
 //
 // Routing: a click on a button or check box (or its accessible Press or
 // Toggle action) and a menu choice send the control's or item's id to
-// SendCommand(), which looks the id up in the window's CommandTable(); ids 1
-// and 2 not in the table run OnOK() and OnCancel(). Enter sends the command
+// SendCommand(), which hands it to the window's OnCommand(); ids 1 and 2 the
+// window does not take run OnOK() and OnCancel(). Enter sends the command
 // of the focused push button, or else of the default button (1 without one);
 // Esc and the close box (through OnClose()) send 2; none of them does
 // anything while the control of that id exists and is disabled. System menu
@@ -128,7 +127,8 @@ protected:
     virtual bool OnInitDialog();
     // The base exchanges nothing.
     virtual void DoDataExchange(DataExchange& dx);
-    // Which of a help row's texts the controls get after an exchange out; the base: metric.
+    // Which unit system's texts the exchange shows on labels and the help rows
+    // give the controls after an exchange out; the base: metric.
     virtual bool ShowsEnglishUnits() const;
     // Data exchange in; ends with IDOK only when it succeeds.
     virtual void OnOK();
@@ -140,8 +140,9 @@ protected:
     virtual void OnSysCommand(unsigned id);
     // Paints the client area, already erased, under the controls. The base draws nothing.
     virtual void OnPaint(QtSurface& surface);
-    // The window's (id, handler) table; the base has none.
-    virtual std::span<const CommandEntry> CommandTable() const;
+    // Runs the window's own handler of a command id, usually from its
+    // CommandRow table through RunCommand(); false when it has none. The base has none.
+    virtual bool OnCommand(int id);
 
 private:
     friend class DialogWindow;

@@ -13,19 +13,13 @@ bool IsPushButton(ControlKind kind) { return kind == ControlKind::DefaultButton 
 
 }  // namespace
 
-// The window's table first; OK and Cancel processing unless it has its own.
+// The window's own handlers first; OK and Cancel processing unless it has its own.
 void CDialog::SendCommand(int id) {
-    static constexpr CommandEntry kBaseCommands[] = {
+    static constexpr CommandRow<CDialog> kBaseCommands[] = {
         {IDOK, &CDialog::OnOK},
         {IDCANCEL, &CDialog::OnCancel},
     };
-    for (std::span<const CommandEntry> table : {CommandTable(), std::span<const CommandEntry>(kBaseCommands)}) {
-        for (const CommandEntry& entry : table) {
-            if (entry.id != id) continue;
-            (this->*entry.handler)();
-            return;
-        }
-    }
+    if (!OnCommand(id)) RunCommand(*this, kBaseCommands, id);
 }
 
 void CDialog::SendSysCommand(unsigned id) { OnSysCommand(id); }
@@ -51,7 +45,7 @@ void CDialog::OnSysCommand(unsigned id) {
     }
 }
 
-std::span<const CommandEntry> CDialog::CommandTable() const { return {}; }
+bool CDialog::OnCommand(int) { return false; }
 
 bool CDialog::HandleKey(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dialog_units.h"
+#include "unit_system_texts.h"
 
 namespace resonara {
 
@@ -73,16 +74,18 @@ struct AccessibleNameTemplate {
 };
 
 // What a control is for: its tooltip, which screen readers also speak as
-// its description. A text that names a unit comes in both unit systems; a row
-// without an English text reads the same in both. The label that names the
-// control on screen, found by its template text because most labels have no
-// id, shows the same help.
+// its description. A text that names a unit that differs between the unit
+// systems names it by kUnitMark, which reads as the unit of the system in
+// force. The label that names the control on screen, found by its template
+// text because most labels have no id, shows the same help.
 struct ControlHelpTemplate {
     int controlId = kNoControlId;
-    std::string_view label = {};    // e.g. "Vas:  "; empty when no label names the control
-    std::string_view metric = {};   // e.g. "... in liters ..."
-    std::string_view english = {};  // e.g. "... in cubic feet (ft3) ..."; empty: as `metric`
+    std::string_view label = {};  // e.g. "Vas:  "; empty when no label names the control
+    std::string_view text = {};   // e.g. "... from its data sheet, in {unit}.\n..."
+    UnitSystemTexts units = {};   // e.g. "liters" and "cubic feet (ft3)"
 };
+
+inline constexpr std::string_view kUnitMark = "{unit}";
 
 // Bits of DialogTemplate::frame. Every frame has a caption and a fixed size.
 enum FrameStyle : unsigned {

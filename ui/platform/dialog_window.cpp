@@ -11,16 +11,11 @@
 
 namespace resonara {
 
-DialogWindow::DialogWindow(CDialog& dialog, QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags), dialog_(dialog) {}
-
 // The window never closes by itself: it goes when the dialog's run is over.
 void DialogWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     dialog_.OnClose();
 }
-
-ClientWidget::ClientWidget(CDialog& dialog, QWidget* parent) : QWidget(parent), dialog_(dialog) {}
 
 namespace {
 
@@ -63,8 +58,6 @@ void ClientWidget::contextMenuEvent(QContextMenuEvent* event) {
     if (event->reason() != QContextMenuEvent::Mouse) return;
     dialog_.OpenSystemMenu(*this, event->pos().x(), event->pos().y());
 }
-
-DialogKeys::DialogKeys(CDialog& dialog, QObject* parent) : QObject(parent), dialog_(dialog) {}
 
 bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && dialog_.HandleKey(static_cast<const QKeyEvent&>(*event))) return true;

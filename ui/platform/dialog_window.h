@@ -17,45 +17,46 @@ namespace resonara {
 
 class CDialog;
 
+// A Qt object that hands what happens to it on to its dialog.
+template <class QtBase>
+class DialogBound : public QtBase {
+protected:
+    template <class... QtArgs>
+    explicit DialogBound(CDialog& dialog, QtArgs... qtArgs) : QtBase(qtArgs...), dialog_(dialog) {}
+
+    CDialog& dialog_;
+};
+
 // The top-level widget: its close box is the dialog's close request.
-class DialogWindow final : public QWidget {
+class DialogWindow final : public DialogBound<QWidget> {
 public:
-    DialogWindow(CDialog& dialog, QWidget* parent, Qt::WindowFlags flags);
+    DialogWindow(CDialog& dialog, QWidget* parent, Qt::WindowFlags flags) : DialogBound(dialog, parent, flags) {}
     CDialog& Dialog() const { return dialog_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-
-private:
-    CDialog& dialog_;
 };
 
 // The client area below the menu bar: the window's paint goes here, under
 // the controls, and a right click on its background opens the system menu.
 // Labels let the mouse through to it, so it shows their tooltips.
-class ClientWidget final : public QWidget {
+class ClientWidget final : public DialogBound<QWidget> {
 public:
-    ClientWidget(CDialog& dialog, QWidget* parent);
+    ClientWidget(CDialog& dialog, QWidget* parent) : DialogBound(dialog, parent) {}
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-
-private:
-    CDialog& dialog_;
 };
 
 // Watches the keys of the window and all its controls before they do.
-class DialogKeys final : public QObject {
+class DialogKeys final : public DialogBound<QObject> {
 public:
-    DialogKeys(CDialog& dialog, QObject* parent);
+    DialogKeys(CDialog& dialog, QObject* parent) : DialogBound(dialog, parent) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    CDialog& dialog_;
 };
 
 struct DialogParts {

@@ -1,0 +1,180 @@
+// The main window's fields, dialog 102, and its menu 129. One row per field
+// with the label that names it and the label of its unit, then the rows of
+// the buttons and frames. Each control is {template entry, index in template
+// order, what it shows, index in exchange order}. Help says what each control
+// is for: the quantity, where a user finds it, its unit in either unit
+// system ({unit}), and what a change does.
+#include "enclosure_dlg.h"
+#include "field_table.h"
+#include "help_units.h"
+#include "web_addresses.h"
+
+namespace resonara {
+namespace {
+
+using K = ControlKind;
+using D = BoxDesign;
+
+constexpr FieldRow<D> kFields[] = {
+    // Driver values.
+    {.label = {{K::RightAlignedLabel, kNoControlId, "Qts: ", {10, 25, 30, 8}}, 2},
+     .control = {{K::Edit, kQtsEdit, "", {40, 25, 40, 14}}, 5, &D::Qts, 12},
+     .help = {"Qts: the driver's total Q at its resonance Fs, from its data sheet; a ratio without unit.\n"
+              "A higher Qts makes both chambers larger and moves the passband (Fb, Fl, Fh) down."}},
+    {.label = {{K::RightAlignedLabel, kNoControlId, "Vas:  ", {0, 86, 40, 8}}, 3},
+     .control = {{K::Edit, kVasEdit, "", {40, 86, 40, 14}}, 6, &D::Vas, 13},
+     .unit = {{K::Label, kVasUnit, " liters", {80, 86, 25, 8}}, 8, &D::VasLabel, 23},
+     .help = {"Vas: the driver's equivalent compliance volume, the volume of air as stiff as its suspension, "
+              "from its data sheet, in {unit}.\n"
+              "Both chambers, Vf and Vr, grow in proportion to it; the passband does not move.",
+              kVasUnits}},
+    {.label = {{K::RightAlignedLabel, kNoControlId, "Fs: ", {10, 65, 30, 8}}, 4},
+     .control = {{K::Edit, kFsEdit, "", {40, 65, 40, 14}}, 7, &D::Fs, 7},
+     .unit = {{K::Label, kNoControlId, " Hz", {80, 65, 30, 8}}, 9},
+     .help = {"Fs: the driver's free-air resonance frequency, from its data sheet, in Hz.\n"
+              "The tuning Fb and the passband edges Fl and Fh move in proportion to it; the chamber volumes stay."}},
+    {.label = {{K::RightAlignedLabel, kNoControlId, "Qes: ", {10, 46, 30, 8}}, 19},
+     .control = {{K::Edit, kQesEdit, "", {40, 46, 40, 14}}, 20, &D::Qes, 11},
+     .help = {"Qes: the driver's electrical Q at its resonance Fs, from its data sheet; a ratio without unit.\n"
+              "With Fs and Vas it sets the driver's efficiency, and so the levels of the power chart; the box "
+              "itself does not depend on it."}},
+    {.label = {{K::RightAlignedLabel, kNoControlId, "Pmax: ", {0, 105, 40, 8}}, 21},
+     .control = {{K::Edit, kPmaxEdit, "", {40, 105, 40, 14}}, 22, &D::Pmax, 10},
+     .unit = {{K::Label, kNoControlId, " watts", {80, 105, 25, 8}}, 27},
+     .help = {"Pmax: the driver's rated (thermal) power, from its data sheet, in watts.\n"
+              "It sets the red thermal-limit curve of the power chart; the box itself does not depend on it."}},
+    {.label = {{K::RightAlignedLabel, kNoControlId, "Diameter: ", {110, 25, 40, 8}}, 23},
+     .control = {{K::Edit, kDiameterEdit, "", {150, 25, 40, 14}}, 24, &D::Diameter, 5},
+     .unit = {{K::Label, kDiameterUnit, " cm", {190, 25, 25, 8}}, 28, &D::DiameterLabel, 27},
+     .help = {"Diameter: the effective diameter of the driver's cone, from its data sheet (or measured across the "
+              "middle of the surround), in {unit}.\n"
+              "With Xmax it gives the air volume the cone moves: the green excursion-limit curve of the power "
+              "chart and the smallest port diameter that does not bring a warning.",
+              kLengthUnits}},
+    {.label = {{K::RightAlignedLabel, kNoControlId, "Xmax: ", {110, 44, 40, 8}}, 25},
+     .control = {{K::Edit, kXmaxEdit, "", {150, 44, 40, 14}}, 26, &D::Xmax, 14},
+     .unit = {{K::Label, kXmaxUnit, " mm", {190, 44, 25, 8}}, 29, &D::XmaxLabel, 26},
+     .help = {"Xmax: the driver's peak linear excursion, one way, from its data sheet, in {unit}.\n"
+              "It sets the green excursion-limit curve of the power chart and, with Diameter, the smallest port "
+              "diameter that does not bring a warning.",
+              kXmaxUnits}},
+    // Box values.
+    {.label = {{K::RightAlignedLabel, kNoControlId, "Dp: ", {110, 64, 40, 8}}, 36},
+     .control = {{K::Edit, kDpEdit, "", {150, 64, 40, 14}}, 35, &D::Dp, 6},
+     .unit = {{K::Label, kDpUnit, " cm", {190, 64, 25, 8}}, 41, &D::DpLabel, 21},
+     .help = {"Dp: the inside diameter of each port of the front chamber, your choice, in {unit}.\n"
+              "A wider port must be longer (Lp) for the same tuning; one narrower than the cone's air volume needs "
+              "brings a warning, as air rushing through a narrow port is heard as noise.",
+              kLengthUnits}},
+    {.label = {{K::RightAlignedLabel, kNoControlId, "# Ports: ", {110, 84, 40, 8}}, 38},
+     .control = {{K::Edit, kPortsEdit, "", {150, 84, 40, 14}}, 37, &D::Ports, 9},
+     .help = {"# Ports: how many ports of diameter Dp the front chamber has, your choice; a count without unit.\n"
+              "More ports must each be longer (Lp) for the same tuning, "
+              "and each may be narrower before the port warning comes."}},
+    {.label = {{K::RightAlignedLabel, kNoControlId, "Gain:  ", {110, 105, 40, 8}}, 54},
+     .control = {{K::Edit, kGainEdit, "", {150, 105, 40, 14}}, 53, &D::Gain, 8},
+     .unit = {{K::Label, kNoControlId, " dB", {190, 105, 25, 8}}, 55},
+     .help = {"Gain: the passband gain of the box, your choice, in dB.\n"
+              "More gain narrows the passband, shrinks Vr and shortens the port; Vf stays."}},
+    // Options.
+    {.control = {{K::Label, kNoControlId, "S:", {235, 35, 50, 8}}, 46},
+     .help = {"S: the alignment option, which trades flatness for width of the passband: 0.7 gives a flat "
+              "passband, 0.6 about 0.35 dB of ripple, 0.5 about 1.25 dB, each wider than the last. "
+              "Choosing a box recalculates."}},
+    {.control = {{K::CheckBox, kS05Check, "0.5", {235, 50, 26, 10}}, 43, &D::s05, 2},
+     .help = {"S 0.5: the widest passband, with about 1.25 dB of ripple in it.\n"
+              "S trades flatness for width: 0.7 gives a flat passband, 0.6 about 0.35 dB of ripple, 0.5 about 1.25 "
+              "dB, each wider than the last. Choosing a box recalculates."}},
+    {.control = {{K::CheckBox, kS06Check, "0.6", {235, 70, 26, 10}}, 44, &D::s06, 3},
+     .help = {"S 0.6: a wider passband than 0.7, with about 0.35 dB of ripple in it.\n"
+              "S trades flatness for width: 0.7 gives a flat passband, 0.6 about 0.35 dB of ripple, 0.5 about 1.25 "
+              "dB, each wider than the last. Choosing a box recalculates."}},
+    {.control = {{K::CheckBox, kS07Check, "0.7", {235, 90, 26, 10}}, 45, &D::s07, 4},
+     .help = {"S 0.7: a flat passband, the narrowest of the three.\n"
+              "S trades flatness for width: 0.7 gives a flat passband, 0.6 about 0.35 dB of ripple, 0.5 about 1.25 "
+              "dB, each wider than the last. Choosing a box recalculates."}},
+    {.control = {{K::CheckBox, kOutputResponseCheck, "Output Response", {310, 90, 71, 10}}, 33,
+                 &D::outputResponse, 0},
+     .help = {"Output Response: the chart shows the box's frequency response in dB from 10 Hz to 999 Hz; the "
+              "passband lies at Gain and falls 3 dB at Fl and Fh."}},
+    {.control = {{K::CheckBox, kPowerResponseCheck, "Power Response", {310, 105, 70, 10}}, 34, &D::powerResponse,
+                 1},
+     .help = {"Power Response: the chart shows the highest level the box can play at each frequency, in dB.\n"
+              "The red curve is the thermal limit at Pmax, the green one the excursion limit at Xmax; the lower of "
+              "the two is what the box can play."}},
+    // Results.
+    {.label = {{K::RightAlignedLabel, kNoControlId, "Vf: ", {400, 25, 30, 8}}, 12},
+     .control = {{K::ReadOnlyEdit, kVfEdit, "", {430, 25, 40, 12}}, 13, &D::Vf, 16},
+     .unit = {{K::Label, kVfUnit, " liters", {470, 25, 20, 8}}, 16, &D::VfLabel, 24},
+     .help = {"Vf: the volume of the front chamber, the ported one in front of the cone, in {unit}; a result.\n"
+              "It follows S, Qts and Vas; Gain does not change it.",
+              kVolumeUnits}},
+    {.label = {{K::RightAlignedLabel, kNoControlId, "Vr: ", {400, 40, 30, 8}}, 47},
+     .control = {{K::ReadOnlyEdit, kVrEdit, "", {430, 40, 40, 12}}, 48, &D::Vr, 15},
+     .unit = {{K::Label, kVrUnit, " liters", {470, 40, 20, 8}}, 49, &D::VrLabel, 25},
+     .help = {"Vr: the volume of the rear chamber, the sealed one behind the driver, in {unit}; a result.\n"
+              "More Gain shrinks it.",
+              kVolumeUnits}},
+    {.label = {{K::RightAlignedLabel, kNoControlId, "Fb: ", {400, 55, 30, 8}}, 10},
+     .control = {{K::ReadOnlyEdit, kFbEdit, "", {430, 55, 40, 12}}, 14, &D::Fb, 17},
+     .unit = {{K::Label, kNoControlId, " Hz", {470, 55, 20, 8}}, 17},
+     .help = {"Fb: the tuning frequency of the front chamber and its ports, in Hz; a result.\n"
+              "It lies in the geometric middle of the passband: Fl times Fh equals Fb squared."}},
+    {.label = {{K::RightAlignedLabel, kNoControlId, "Fl:  ", {400, 70, 30, 8}}, 11},
+     .control = {{K::ReadOnlyEdit, kFlEdit, "", {430, 70, 40, 12}}, 15, &D::Fl, 18},
+     .unit = {{K::Label, kNoControlId, " Hz", {470, 70, 20, 8}}, 18},
+     .help = {"Fl: the lower edge of the passband, where the response is 3 dB below Gain, in Hz; a result."}},
+    {.label = {{K::RightAlignedLabel, kNoControlId, "Fh:  ", {400, 85, 30, 8}}, 50},
+     .control = {{K::ReadOnlyEdit, kFhEdit, "", {430, 85, 40, 12}}, 51, &D::Fh, 19},
+     .unit = {{K::Label, kNoControlId, " Hz", {470, 85, 20, 8}}, 52},
+     .help = {"Fh: the upper edge of the passband, where the response is 3 dB below Gain, in Hz; a result."}},
+    {.label = {{K::RightAlignedLabel, kNoControlId, "Lp: ", {415, 100, 13, 8}}, 39},
+     .control = {{K::ReadOnlyEdit, kLpEdit, "", {430, 100, 40, 12}}, 40, &D::Lp, 20},
+     .unit = {{K::Label, kLpUnit, " cm", {470, 100, 25, 8}}, 42, &D::LpLabel, 22},
+     .help = {"Lp: the length of each port that tunes the front chamber to Fb, in {unit}; a result.\n"
+              "Cut each of the # Ports ports of diameter Dp to this length.",
+              kLengthUnits}},
+    // Buttons and frames. OK and Cancel stay hidden and disabled: Exit and the close box end the window
+    // through OK processing.
+    {.control = {{K::Button, kCalculateButton, "Calculate", {305, 15, 75, 20}}, 30},
+     .help = {"Calculate: designs the box for the values typed and draws the chart; "
+              "a driver value of zero stops it with a warning."}},
+    {.control = {{K::Button, kWebsiteButton, kMakerAddress, {305, 40, 75, 20}}, 56}},
+    {.control = {{K::Button, kAudioBooksButton, "Audio Books", {305, 65, 75, 20}, kHidden}, 57}},
+    {.control = {{K::GroupBox, kNoControlId, "Speaker Parameters", {10, 10, 285, 115}}, 31}},
+    {.control = {{K::GroupBox, kNoControlId, "Box Results", {390, 10, 110, 115}}, 32}},
+    {.control = {{K::DefaultButton, IDOK, "OK", {345, 270, 50, 14}, kHidden | kDisabled}, 0}},
+    {.control = {{K::Button, IDCANCEL, "Cancel", {345, 286, 50, 14}, kHidden | kDisabled}, 1}},
+};
+
+using Tables = FieldTables<kFields>;
+
+constexpr MenuItemTemplate kFileMenu[] = {{"&Exit", kFileExitCommand}};
+constexpr MenuItemTemplate kUnitsMenu[] = {{"&English", kUnitsEnglishCommand}, {"&Metric", kUnitsMetricCommand}};
+constexpr MenuItemTemplate kBoxCalculatorMenu[] = {{"&Box Calculator", kBoxCalculatorCommand}};
+constexpr MenuItemTemplate kHelpMenu[] = {{"&Online Help", kOnlineHelpCommand}, {"&About", kAboutCommand}};
+
+constexpr PopupTemplate kPopups[] = {
+    {"&File", kFileMenu},
+    {"&Units", kUnitsMenu},
+    {"&Box Calculator", kBoxCalculatorMenu},
+    {"&Help", kHelpMenu},
+};
+
+constexpr MenuTemplate kMenu{129, kPopups};
+
+// "Resonara 2.0", 33 blanks, then the maker's address.
+constexpr const char kCaption[] = "Resonara 2.0                                 www.resonara.example";
+static_assert(std::string_view(kCaption).substr(12, 33).find_first_not_of(' ') == std::string_view::npos);
+static_assert(std::string_view(kCaption).substr(45) == kMakerAddress);
+
+}  // namespace
+
+const DialogTemplate kEnclosureTemplate{
+    102, kCaption, 512, 341, kSystemMenu | kMinimizeBox | kMaximizeBox, Tables::controls, &kMenu,
+    Tables::accessibleNames, Tables::help,
+};
+
+const std::span<const ExchangeRow<BoxDesign>> kEnclosureExchange = Tables::exchange;
+
+}  // namespace resonara
