@@ -10,7 +10,8 @@ namespace {
 
 constexpr double kPiCubed = kPi * kPi * kPi;
 
-double PowerLevel_dB(double ratio) { return 10 * std::log10(ratio); }
+// The level of an acoustic power radiated into half space.
+double SoundLevel_dB(double power_W) { return kOneWattLevel_dB + 10 * std::log10(power_W); }
 
 // The parts of the closed form that do not change along the curve.
 struct ExcursionLimitTerms {
@@ -21,21 +22,27 @@ struct ExcursionLimitTerms {
     ExcursionLimitTerms(double Vd, double tuning_Hz)
         : Fb(tuning_Hz), Fb2(Fb * Fb), scale(kPiCubed * kRadiationFactor * (Vd * Vd) * (Fb2 * Fb2)) {}
 
-    double Level_dB(double f) const {
+    // The acoustic power at f with the cone at Xmax.
+    double Power_W(double f) const {
         const double f2 = f * f;
         const double detuning = Fb2 - f2;
         const double loss = f * Fb / kPortLossQ;
-        return kOneWattLevel_dB + PowerLevel_dB(scale * (f2 * f2) / (detuning * detuning + loss * loss));
+        return scale * (f2 * f2) / (detuning * detuning + loss * loss);
     }
 };
 
 }  // namespace
 
-double ExcursionLimitLevel_dB(double Vd, double Fb, double f) { return ExcursionLimitTerms(Vd, Fb).Level_dB(f); }
+double ExcursionLimitLevel_dB(double Vd, double Fb, double f) {
+    return SoundLevel_dB(ExcursionLimitTerms(Vd, Fb).Power_W(f));
+}
 
 void FillExcursionLimit(BoxDesign& design, double Vd) {
     const ExcursionLimitTerms terms(Vd, design.Fb);
-    for (std::size_t i = 0; i < kCurveSamples; ++i) design.curveB[i] = terms.Level_dB(CurveFrequency_Hz(i));
+    // Powers along the curve, then their levels: in one loop each sample's
+    // division and logarithm would wait on one another.
+    for (std::size_t i = 0; i < kCurveSamples; ++i) design.curveB[i] = terms.Power_W(CurveFrequency_Hz(i));
+    for (double& level : design.curveB) level = SoundLevel_dB(level);
 }
 
 double FrontChamberPolynomial::RealPart(double x) const {

@@ -39,20 +39,25 @@ SystemPolynomial MakeSystemPolynomial(const BoxDesign& d) {
 }
 
 // The products and sums stay in this order (f^4 c4, f^3 c3, f^2 c2, f c1, then
-// the real part, the imaginary part and the level): curve A depends on it to
+// the real part, the imaginary part and the ratio): curve A depends on it to
 // the last bit.
-double SystemPolynomial::Level_dB(double f) const {
+double SystemPolynomial::Ratio(double f) const {
     const double f2 = f * f;
     const double f3 = f2 * f;
     const double f4 = f3 * f;
     const double real = f4 * c4 - f2 * c2 + c0;
     const double imaginary = f * c1 - f3 * c3;
-    return AmplitudeLevel_dB(f2 / std::sqrt(imaginary * imaginary + real * real));
+    return f2 / std::sqrt(imaginary * imaginary + real * real);
 }
+
+double SystemPolynomial::Level_dB(double f) const { return AmplitudeLevel_dB(Ratio(f)); }
 
 void FillOutputResponse(BoxDesign& design) {
     const SystemPolynomial p = MakeSystemPolynomial(design);
-    for (std::size_t i = 0; i < kCurveSamples; ++i) design.curveA[i] = p.Level_dB(CurveFrequency_Hz(i));
+    // Ratios along the curve, then their levels: in one loop each sample's
+    // root, division and logarithm would wait on one another.
+    for (std::size_t i = 0; i < kCurveSamples; ++i) design.curveA[i] = p.Ratio(CurveFrequency_Hz(i));
+    for (double& level : design.curveA) level = AmplitudeLevel_dB(level);
 }
 
 }  // namespace resonara

@@ -14,7 +14,9 @@ struct SystemPolynomial {
     double c1;
     double c0;
 
-    // Response at any frequency f (Hz), in dB. Curve A is this at each sample.
+    // Response at any frequency f (Hz) as an amplitude ratio, f^2 / |D(j f)|.
+    double Ratio(double f) const;
+    // The same in dB. Curve A is this at each sample.
     double Level_dB(double f) const;
 };
 
