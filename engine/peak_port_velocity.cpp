@@ -21,19 +21,24 @@ constexpr double kTieTolerance = 1e-9;
 
 struct Closeness {
     ResponseCurve ofSample;  // f^2 / |D(x)|^2
-    bool ordinary = true;    // every sample a positive finite number
-    double largest = 0;
+    bool ordinary;           // every sample a positive finite number
+    double largest;
 };
 
 Closeness MeasureCloseness(const FrontChamberPolynomial& front) {
     Closeness closeness;
+    // Locals, not the members: kept in registers across the calls.
+    bool ordinary = true;
+    double largest = 0;
     for (std::size_t i = 0; i < kCurveSamples; ++i) {
         const double f = CurveFrequency_Hz(i);
         const double r = f * f / front.MagnitudeSquared(front.Ratio(f));
         closeness.ofSample[i] = r;
-        closeness.ordinary = closeness.ordinary && r > 0 && std::isfinite(r);
-        if (r > closeness.largest) closeness.largest = r;
+        ordinary = ordinary && r > 0 && r <= std::numeric_limits<double>::max();
+        largest = r > largest ? r : largest;
     }
+    closeness.ordinary = ordinary;
+    closeness.largest = largest;
     return closeness;
 }
 
