@@ -55,7 +55,8 @@ void TakeIfHigher(PeakPortVelocity& peak, double velocity_m_s, std::size_t i) {
 // a positive number (no ports, negative ports, NaN) or |D| is not finite.
 PeakPortVelocity PeakOfWholeCurve(const RatedPowerDrive& rated) {
     PeakPortVelocity peak{kNaN, kNaN};
-    for (std::size_t i = 0; i < kCurveSamples; ++i) TakeIfHigher(peak, rated.PortVelocityAt_m_s(CurveFrequency_Hz(i)), i);
+    for (std::size_t i = 0; i < kCurveSamples; ++i)
+        TakeIfHigher(peak, rated.PortVelocityAt_m_s(CurveFrequency_Hz(i)), i);
     return peak;
 }
 

@@ -8,9 +8,7 @@
 
 namespace resonara {
 
-double RatedPowerDrive::ConeExcursionAt_mm(double f_Hz) const {
-    return ConeExcursion_mm(drive, Xmax_mm, Pmax_W, f_Hz);
-}
+double RatedPowerDrive::ConeExcursionAt_mm(double f_Hz) const { return ConeExcursion_mm(drive, Xmax_mm, Pmax_W, f_Hz); }
 
 double RatedPowerDrive::PortVelocityAt_m_s(double f_Hz, double coneExcursion_mm) const {
     const double coneVolumeVelocity = ConeVolumeVelocity_m3_s(f_Hz, coneExcursion_mm, coneArea_m2);

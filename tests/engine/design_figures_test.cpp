@@ -221,26 +221,42 @@ struct PeakCase {
 // infinite, NaN or negative as it may be.
 const PeakCase kPeakCases[] = {
     {"start-up values", [](BoxDesign&) {}},
-    {"S 0.5 with 6 dB gain", [](BoxDesign& d) { SelectS(d, 0.5);
-         d.Gain = 6; }},
-    {"S 0.6 cut by 8 dB", [](BoxDesign& d) { SelectS(d, 0.6);
-         d.Gain = -8; }},
-    {"small driver, two ports", [](BoxDesign& d) { d.Qts = 0.25;
+    {"S 0.5 with 6 dB gain",
+     [](BoxDesign& d) {
+         SelectS(d, 0.5);
+         d.Gain = 6;
+     }},
+    {"S 0.6 cut by 8 dB",
+     [](BoxDesign& d) {
+         SelectS(d, 0.6);
+         d.Gain = -8;
+     }},
+    {"small driver, two ports",
+     [](BoxDesign& d) {
+         d.Qts = 0.25;
          d.Qes = 0.27;
          d.Fs = 45;
          d.Vas = 30;
-         d.Ports = 2; }},
-    {"high Qts, peak far above Fb", [](BoxDesign& d) { d.Qts = 0.9;
+         d.Ports = 2;
+     }},
+    {"high Qts with 10 dB gain",
+     [](BoxDesign& d) {
+         d.Qts = 0.9;
          d.Qes = 1.2;
-         d.Gain = 10; }},
-    {"English units", [](BoxDesign& d) {
+         d.Gain = 10;
+     }},
+    {"English units",
+     [](BoxDesign& d) {
          d.SetUnitLabels(UnitSystem::English);
          d.ConvertToEnglish();
          d.english = true;
          d.metric = false;
      }},
-    {"infinite Vr", [](BoxDesign& d) { SelectS(d, 0.5);
-         d.Qts = 1; }},
+    {"infinite Vr",
+     [](BoxDesign& d) {
+         SelectS(d, 0.5);
+         d.Qts = 1;
+     }},
     {"negative Vr", [](BoxDesign& d) { d.Qts = 1; }},
     {"zero ports: infinite everywhere", [](BoxDesign& d) { d.Ports = 0; }},
     {"negative ports: negative everywhere", [](BoxDesign& d) { d.Ports = -1; }},
