@@ -62,9 +62,9 @@ PeakPortVelocity PeakOfWholeCurve(const RatedPowerDrive& rated) {
 
 }  // namespace
 
-PeakPortVelocity FindPeakPortVelocity(const ResponseCurve& velocity) {
+PeakPortVelocity FindPeakPortVelocity(const ResponseCurve& portVelocity_m_s) {
     PeakPortVelocity peak{kNaN, kNaN};
-    for (std::size_t i = 0; i < kCurveSamples; ++i) TakeIfHigher(peak, velocity[i], i);
+    for (std::size_t i = 0; i < kCurveSamples; ++i) TakeIfHigher(peak, portVelocity_m_s[i], i);
     return peak;
 }
 

@@ -274,7 +274,7 @@ void ExpectPeakOfCurve(const BoxDesign& design, const std::string& name) {
     EXPECT_TRUE(SameNumber(figures.peakPortVelocity_Hz, ofCurve.frequency_Hz))
         << name << ": " << figures.peakPortVelocity_Hz << " Hz against " << ofCurve.frequency_Hz;
     if (std::all_of(velocity.begin(), velocity.end(), [](double v) { return std::isfinite(v); })) {
-        const auto highest = std::max_element(velocity.begin(), velocity.end());
+        const auto* const highest = std::max_element(velocity.begin(), velocity.end());
         EXPECT_EQ(figures.peakPortVelocity_m_s, *highest) << name;
         EXPECT_EQ(figures.peakPortVelocity_Hz, CurveFrequency_Hz(static_cast<std::size_t>(highest - velocity.begin())))
             << name;
