@@ -19,9 +19,29 @@ namespace {
 // are computed as the curve computes them, and the curve's own rule picks one.
 constexpr double kTieTolerance = 1e-9;
 
+// Far enough above the front chamber's resonances no sample can hold the peak:
+// with x^2 above a2, |D|^2 >= R^2 = (x^4 - a2 x^2 + h^2)^2 >= (x^2 (x^2 - a2))^2, so
+// f^2 / |D|^2 <= Fc^2 / (x^2 (x^2 - a2)^2), which falls as f rises. Once that bound
+// is below the tie threshold of the largest ratio so far, the scan stops. It is
+// taken only from x^2 > 2 a2 on, where x^2 - a2 loses no digits, and with a margin
+// for its own rounding.
+constexpr double kBoundMargin = 1e-6;
+
+double BoundFromHere(const FrontChamberPolynomial& front, double x) {
+    const double x2 = x * x;
+    const double above = x2 - front.a2;
+    return front.Fc * front.Fc / (x2 * (above * above));
+}
+
+bool NoLaterPeak(const FrontChamberPolynomial& front, double x, double largest) {
+    const double x2 = x * x;
+    return x2 > 2 * front.a2 && BoundFromHere(front, x) * (1 + kBoundMargin) < largest * (1 - kTieTolerance);
+}
+
 struct Closeness {
-    ResponseCurve ofSample;  // f^2 / |D(x)|^2
-    bool ordinary;           // every sample a positive finite number
+    ResponseCurve ofSample;  // f^2 / |D(x)|^2 of the samples scanned
+    std::size_t scanned;     // samples 0 .. scanned - 1; none after them can hold the peak
+    bool ordinary;           // every sample scanned a positive finite number
     double largest;
 };
 
@@ -30,13 +50,17 @@ Closeness MeasureCloseness(const FrontChamberPolynomial& front) {
     // Locals, not the members: kept in registers across the calls.
     bool ordinary = true;
     double largest = 0;
-    for (std::size_t i = 0; i < kCurveSamples; ++i) {
+    std::size_t i = 0;
+    while (i < kCurveSamples) {
         const double f = CurveFrequency_Hz(i);
-        const double r = f * f / front.MagnitudeSquared(front.Ratio(f));
-        closeness.ofSample[i] = r;
+        const double x = front.Ratio(f);
+        const double r = f * f / front.MagnitudeSquared(x);
+        closeness.ofSample[i++] = r;
         ordinary = ordinary && r > 0 && r <= std::numeric_limits<double>::max();
         largest = r > largest ? r : largest;
+        if (NoLaterPeak(front, x, largest)) break;
     }
+    closeness.scanned = i;
     closeness.ordinary = ordinary;
     closeness.largest = largest;
     return closeness;
@@ -73,7 +97,7 @@ PeakPortVelocity FindPeakPortVelocity(const RatedPowerDrive& rated) {
     if (!closeness.ordinary) return PeakOfWholeCurve(rated);
     const double threshold = closeness.largest * (1 - kTieTolerance);
     PeakPortVelocity peak{kNaN, kNaN};
-    for (std::size_t i = 0; i < kCurveSamples; ++i) {
+    for (std::size_t i = 0; i < closeness.scanned; ++i) {
         if (closeness.ofSample[i] >= threshold) TakeIfHigher(peak, rated.PortVelocityAt_m_s(CurveFrequency_Hz(i)), i);
     }
     const bool positiveFactor = peak.velocity_m_s > 0 && std::isfinite(peak.velocity_m_s);

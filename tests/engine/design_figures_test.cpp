@@ -11,6 +11,7 @@
 
 #include "calculation_run.h"
 #include "design_fixture.h"
+#include "excursion_limit.h"
 #include "group_delay.h"
 #include "output_response.h"
 #include "peak_port_velocity.h"
@@ -328,6 +329,39 @@ TEST(DesignFigures, InTwoPartsEqualTheWhole) {
     EXPECT_EQ(parts.portResonance_Hz, whole.portResonance_Hz);
     EXPECT_EQ(parts.peakPortVelocity_m_s, whole.peakPortVelocity_m_s);
     EXPECT_EQ(parts.peakPortVelocity_Hz, whole.peakPortVelocity_Hz);
+}
+
+}  // namespace
+}  // namespace resonara
+
+namespace resonara {
+namespace {
+
+// D(s) = (s^2 + s / Q1 + 1) (s^2 + s / Q2 + w2^2) on x = f / 10 Hz: a damped
+// resonance at 10 Hz and a sharp one (Q2 20) at w2 * 10 Hz. By hand, f / |D| is
+// about 10 / (2 * 1600) at 10 Hz but 400 / (1600 * 2) at 400 Hz, so with w2 = 40 the
+// peak lies far above the first resonance, where no box of ours puts it.
+RatedPowerDrive TwoResonances(double w2) {
+    constexpr double kQ1 = 0.5;
+    constexpr double kQ2 = 20;
+    FrontChamberPolynomial front{};
+    front.Fc = 10;
+    front.h = w2;  // h^2 = 1 * w2^2
+    front.a3 = 1 / kQ1 + 1 / kQ2;
+    front.a2 = 1 + w2 * w2 + 1 / (kQ1 * kQ2);
+    front.a1 = 1 / kQ2 + w2 * w2 / kQ1;
+    return {{0.5, 0.007, front}, 6, 500, 0.07, 0.005};
+}
+
+TEST(PeakPortVelocity, FindsAPeakAboveTheFirstResonance) {
+    for (const double w2 : {5.0, 20.0, 40.0, 99.0}) {
+        const RatedPowerDrive rated = TwoResonances(w2);
+        const PeakPortVelocity ofCurve = FindPeakPortVelocity(ComputeRatedPowerCurves(rated).portVelocity_m_s);
+        const PeakPortVelocity peak = FindPeakPortVelocity(rated);
+        EXPECT_EQ(peak.velocity_m_s, ofCurve.velocity_m_s) << w2;
+        EXPECT_EQ(peak.frequency_Hz, ofCurve.frequency_Hz) << w2;
+    }
+    EXPECT_NEAR(FindPeakPortVelocity(TwoResonances(40)).frequency_Hz, 400, 2);
 }
 
 }  // namespace
