@@ -12,11 +12,11 @@ namespace {
 //   v(f) = 2 pi Sd Xmax sqrt(Pmax eta0 / Pd) h^2 / Ap * f / |D(x)|:
 // the port branch B cancels, and v rises and falls with f^2 / |D(x)|^2 as long as
 // the factor before it is a positive number and no step of a sample leaves the
-// range of doubles. The curve's samples and f^2 / |D|^2
-// (the same |D|^2 the curve uses) differ from the exact values by some tens of
-// rounding steps, far inside kTieTolerance, so the peak of the curve is among the
-// samples whose f^2 / |D|^2 lies within kTieTolerance of the largest. Those few
-// are computed as the curve computes them, and the curve's own rule picks one.
+// range of doubles. The curve's samples and f^2 / |D|^2 (the same |D|^2 the curve
+// uses) differ from the exact values by some tens of rounding steps, far inside
+// kTieTolerance, so the peak of the curve is among the samples whose f^2 / |D|^2
+// lies within kTieTolerance of the largest. Those few are computed as the curve
+// computes them, and the curve's own rule picks one.
 constexpr double kTieTolerance = 1e-9;
 
 // Far enough above the front chamber's resonances no sample can hold the peak:
@@ -47,7 +47,6 @@ struct Closeness {
 
 Closeness MeasureCloseness(const FrontChamberPolynomial& front) {
     Closeness closeness;
-    // Locals, not the members: kept in registers across the calls.
     bool ordinary = true;
     double largest = 0;
     std::size_t i = 0;
