@@ -48,9 +48,10 @@ DesignerRun RunDesign(const DesignerOptions& options) {
     if (run.Stopped()) {
         return run;
     }
-    run.figures = ComputeDesignFigures(run.design);
+    FillSingleFigures(run.design, run.figures);
     // Only the curves show them, and a sweep of thousands of designs need not pay for them.
     if (options.curves || options.csvPath) {
+        FillFigureCurves(run.design, run.figures);
         run.ratedPower = ComputeRatedPowerCurves(run.design);
     }
     if (options.box) {

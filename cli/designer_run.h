@@ -19,7 +19,7 @@ struct DesignerRun {
     std::array<double, kInputCount> inputs{};  // as the run was given them, in the order of kDesignInputs
     BoxDesign design;                          // after the run
     std::vector<std::string> messages;         // every message the run showed, in order
-    DesignFigures figures;                     // after a run that was not stopped
+    DesignFigures figures;                     // after a run that was not stopped; its curves when curves are asked for
     RatedPowerCurves ratedPower;               // after a run that was not stopped, when curves are asked for
     std::optional<BoxCalculation> box;         // the Box Calculator opened on the results, when asked for
 

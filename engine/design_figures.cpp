@@ -2,6 +2,7 @@
 
 #include "group_delay.h"
 #include "maximum_output.h"
+#include "metric_record.h"
 #include "output_response.h"
 #include "peak_port_velocity.h"
 #include "port_design.h"
@@ -12,32 +13,40 @@
 namespace resonara {
 namespace {
 
-BoxDesign MetricCopy(const BoxDesign& design) {
-    BoxDesign metric = design;
-    if (!metric.metric) metric.ConvertToMetric();
-    return metric;
-}
-
 double InUnitsOf(const BoxDesign& design, double length_cm) {
     return design.metric ? length_cm : length_cm * kCentimetresToInches;
 }
 
-}  // namespace
-
-DesignFigures ComputeDesignFigures(const BoxDesign& design) {
-    BoxDesign metric = MetricCopy(design);
-    // Recomputes curve C of the copy from its curve A, as the run did, for Vd.
-    const double Vd = FillMaximumOutput(metric).Vd;
-    const PeakPortVelocity peak = FindPeakPortVelocity(ComputeRatedPowerCurves(design).portVelocity_m_s);
-
-    DesignFigures figures;
-    figures.groupDelay_ms = GroupDelayCurve_ms(MakeSystemPolynomial(metric));
-    figures.maxOutput_dB = UsableMaximumOutput(design.curveB, design.curveC);
+void SingleFigures(const BoxDesign& design, const BoxDesign& metric, DesignFigures& figures) {
+    const MaximumOutput maximumOutput = MaximumOutputValues(metric);
+    const PeakPortVelocity peak = FindPeakPortVelocity(MakeRatedPowerDrive(metric, maximumOutput));
     figures.excursionLimited = ExcursionLimitedRanges(design.curveB, design.curveC);
-    figures.minPortDiameter = InUnitsOf(design, MinimumPortDiameter_cm(metric, Vd));
+    figures.minPortDiameter = InUnitsOf(design, MinimumPortDiameter_cm(metric, maximumOutput.Vd));
     figures.portResonance_Hz = PortPipeResonance_Hz(metric.Lp, metric.Dp);
     figures.peakPortVelocity_m_s = peak.velocity_m_s;
     figures.peakPortVelocity_Hz = peak.frequency_Hz;
+}
+
+void FigureCurves(const BoxDesign& design, const BoxDesign& metric, DesignFigures& figures) {
+    figures.groupDelay_ms = GroupDelayCurve_ms(MakeSystemPolynomial(metric));
+    figures.maxOutput_dB = UsableMaximumOutput(design.curveB, design.curveC);
+}
+
+}  // namespace
+
+void FillSingleFigures(const BoxDesign& design, DesignFigures& figures) {
+    SingleFigures(design, *MetricRecord(design), figures);
+}
+
+void FillFigureCurves(const BoxDesign& design, DesignFigures& figures) {
+    FigureCurves(design, *MetricRecord(design), figures);
+}
+
+DesignFigures ComputeDesignFigures(const BoxDesign& design) {
+    const MetricRecord metric(design);
+    DesignFigures figures;
+    SingleFigures(design, *metric, figures);
+    FigureCurves(design, *metric, figures);
     return figures;
 }
 

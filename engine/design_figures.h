@@ -25,4 +25,10 @@ struct DesignFigures {
 // zero ports) give non-finite figures, never a failure.
 DesignFigures ComputeDesignFigures(const BoxDesign& design);
 
+// The same in two parts, into figures: everything but the two curves, which
+// it leaves as they are (the figures of a sweep cost a fraction of the curves),
+// and the two curves alone.
+void FillSingleFigures(const BoxDesign& design, DesignFigures& figures);
+void FillFigureCurves(const BoxDesign& design, DesignFigures& figures);
+
 }  // namespace resonara

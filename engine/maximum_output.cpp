@@ -39,12 +39,17 @@ MaximumOutput ClosedBoxValues(const BoxDesign& d, double Vr) {
     return m;
 }
 
-MaximumOutput FillMaximumOutput(BoxDesign& design) {
+MaximumOutput MaximumOutputValues(const BoxDesign& design) {
     MaximumOutput m = ClosedBoxValues(design, design.Vr);
     m.Vd = DisplacementVolume_m3(design);
     m.eta0 = ReferenceEfficiency(m);
     m.SPL1 = PowerLevel_dB(m.eta0) + kOneWattLevel_dB;
     m.SPLth = m.SPL1 + PowerLevel_dB(design.Pmax);
+    return m;
+}
+
+MaximumOutput FillMaximumOutput(BoxDesign& design) {
+    const MaximumOutput m = MaximumOutputValues(design);
     for (std::size_t i = 0; i < kCurveSamples; ++i) design.curveC[i] = m.SPLth + design.curveA[i];
     return m;
 }

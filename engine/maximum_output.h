@@ -20,6 +20,10 @@ struct MaximumOutput {
 // is no chamber at all: the driver's own Qts, Fs, Vas and Qes.
 MaximumOutput ClosedBoxValues(const BoxDesign& design, double Vr);
 
+// Everything the maximum-output step works out but curve C, from the stored Vr.
+// REQUIRES: the record in metric units with Vr stored.
+MaximumOutput MaximumOutputValues(const BoxDesign& design);
+
 // Fills curve C, the thermal limit: curve A raised by the level at Pmax.
 // REQUIRES: the record in metric units, Vr stored and curve A filled by this run.
 // A negative Pmax or a negative efficiency makes SPLth and curve C NaN.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "box_design.h"
+#include "rated_power_curves.h"
 
 namespace resonara {
 
@@ -14,5 +15,9 @@ struct PeakPortVelocity {
 // From the port velocity curve of ComputeRatedPowerCurves(). NaN samples are
 // passed over; an infinite one (no ports) is the peak.
 PeakPortVelocity FindPeakPortVelocity(const ResponseCurve& portVelocity_m_s);
+
+// The same peak, sample for sample what the curve of ComputeRatedPowerCurves(rated)
+// gives, without working out the whole curve.
+PeakPortVelocity FindPeakPortVelocity(const RatedPowerDrive& rated);
 
 }  // namespace resonara

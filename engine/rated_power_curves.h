@@ -1,6 +1,8 @@
 #pragma once
 
 #include "box_design.h"
+#include "excursion_limit.h"
+#include "maximum_output.h"
 
 namespace resonara {
 
@@ -12,11 +14,31 @@ struct RatedPowerCurves {
     ResponseCurve portVelocity_m_s{};  // peak air velocity in the ports, m/s (not dB)
 };
 
+// What one sample of the curves needs, worked out once per design.
+struct RatedPowerDrive {
+    ExcursionDrive drive;
+    double Xmax_mm;
+    double Pmax_W;
+    double coneArea_m2;
+    double portArea_m2;
+
+    double ConeExcursionAt_mm(double f_Hz) const;
+    // The sample of the port velocity curve at f_Hz, computed as the curve computes it.
+    double PortVelocityAt_m_s(double f_Hz) const;
+    double PortVelocityAt_m_s(double f_Hz, double coneExcursion_mm) const;
+};
+
+// REQUIRES: a metric record after a calculation run that passed validation, and
+// maximumOutput from MaximumOutputValues() of that record.
+RatedPowerDrive MakeRatedPowerDrive(const BoxDesign& metric, const MaximumOutput& maximumOutput);
+
+RatedPowerCurves ComputeRatedPowerCurves(const RatedPowerDrive& rated);
+
 // From a record after a calculation run that passed validation, in either unit
-// system: a metric copy of it yields what the run had at hand (the closed-box
-// values, Vd, eta0, the front-chamber polynomial) and the two curves follow.
-// Non-finite inputs (an infinite or negative Vr, zero ports) give non-finite
-// samples, never a failure.
+// system: the record in metric units yields what the run had at hand (the
+// closed-box values, Vd, eta0, the front-chamber polynomial) and the two curves
+// follow. Non-finite inputs (an infinite or negative Vr, zero ports) give
+// non-finite samples, never a failure.
 RatedPowerCurves ComputeRatedPowerCurves(const BoxDesign& design);
 
 }  // namespace resonara

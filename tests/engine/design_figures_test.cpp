@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -10,10 +11,12 @@
 
 #include "calculation_run.h"
 #include "design_fixture.h"
+#include "excursion_limit.h"
 #include "group_delay.h"
 #include "output_response.h"
 #include "peak_port_velocity.h"
 #include "port_resonance.h"
+#include "rated_power_curves.h"
 #include "usable_output.h"
 
 namespace resonara {
@@ -200,6 +203,165 @@ TEST(DesignFigures, NoPortsGiveInfiniteFiguresWithoutFailing) {
     EXPECT_EQ(figures.peakPortVelocity_Hz, 10);
     // Lp = -0.732 Dp: the acoustic length is zero but for the single-precision rounding of Lp.
     EXPECT_GT(std::abs(figures.portResonance_Hz), 1e5);
+}
+
+}  // namespace
+}  // namespace resonara
+
+namespace resonara {
+namespace {
+
+bool SameNumber(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+
+struct PeakCase {
+    const char* name;
+    void (*change)(BoxDesign& design);
+};
+
+// Odd designs among them: the peak must stay what the whole curve gives,
+// infinite, NaN or negative as it may be.
+const PeakCase kPeakCases[] = {
+    {"start-up values", [](BoxDesign&) {}},
+    {"S 0.5 with 6 dB gain",
+     [](BoxDesign& d) {
+         SelectS(d, 0.5);
+         d.Gain = 6;
+     }},
+    {"S 0.6 cut by 8 dB",
+     [](BoxDesign& d) {
+         SelectS(d, 0.6);
+         d.Gain = -8;
+     }},
+    {"small driver, two ports",
+     [](BoxDesign& d) {
+         d.Qts = 0.25;
+         d.Qes = 0.27;
+         d.Fs = 45;
+         d.Vas = 30;
+         d.Ports = 2;
+     }},
+    {"high Qts with 10 dB gain",
+     [](BoxDesign& d) {
+         d.Qts = 0.9;
+         d.Qes = 1.2;
+         d.Gain = 10;
+     }},
+    {"English units",
+     [](BoxDesign& d) {
+         d.SetUnitLabels(UnitSystem::English);
+         d.ConvertToEnglish();
+         d.english = true;
+         d.metric = false;
+     }},
+    {"infinite Vr",
+     [](BoxDesign& d) {
+         SelectS(d, 0.5);
+         d.Qts = 1;
+     }},
+    {"negative Vr", [](BoxDesign& d) { d.Qts = 1; }},
+    {"zero ports: infinite everywhere", [](BoxDesign& d) { d.Ports = 0; }},
+    {"negative ports: negative everywhere", [](BoxDesign& d) { d.Ports = -1; }},
+    {"negative Xmax", [](BoxDesign& d) { d.Xmax = -6; }},
+    {"negative Pmax: NaN everywhere", [](BoxDesign& d) { d.Pmax = -500; }},
+    {"zero port diameter", [](BoxDesign& d) { d.Dp = 0; }},
+};
+
+void ExpectPeakOfCurve(const BoxDesign& design, const std::string& name) {
+    const ResponseCurve velocity = ComputeRatedPowerCurves(design).portVelocity_m_s;
+    const PeakPortVelocity ofCurve = FindPeakPortVelocity(velocity);
+    const DesignFigures figures = ComputeDesignFigures(design);
+    EXPECT_TRUE(SameNumber(figures.peakPortVelocity_m_s, ofCurve.velocity_m_s))
+        << name << ": " << figures.peakPortVelocity_m_s << " against " << ofCurve.velocity_m_s;
+    EXPECT_TRUE(SameNumber(figures.peakPortVelocity_Hz, ofCurve.frequency_Hz))
+        << name << ": " << figures.peakPortVelocity_Hz << " Hz against " << ofCurve.frequency_Hz;
+    if (std::all_of(velocity.begin(), velocity.end(), [](double v) { return std::isfinite(v); })) {
+        const auto* const highest = std::max_element(velocity.begin(), velocity.end());
+        EXPECT_EQ(figures.peakPortVelocity_m_s, *highest) << name;
+        EXPECT_EQ(figures.peakPortVelocity_Hz, CurveFrequency_Hz(static_cast<std::size_t>(highest - velocity.begin())))
+            << name;
+    }
+}
+
+TEST(PeakPortVelocity, IsTheSampleOfTheWholeCurveForOrdinaryAndOddDesigns) {
+    for (const PeakCase& c : kPeakCases) {
+        BoxDesign design = StartupDesign();
+        c.change(design);
+        ExpectPeakOfCurve(AfterRun(design), c.name);
+    }
+    // The odd rows give what they name.
+    BoxDesign noPorts = StartupDesign();
+    noPorts.Ports = 0;
+    EXPECT_EQ(ComputeDesignFigures(AfterRun(noPorts)).peakPortVelocity_Hz, 10);
+    BoxDesign negativePmax = StartupDesign();
+    negativePmax.Pmax = -500;
+    EXPECT_TRUE(std::isnan(ComputeDesignFigures(AfterRun(negativePmax)).peakPortVelocity_m_s));
+}
+
+TEST(PeakPortVelocity, IsTheSampleOfTheWholeCurveOverASweep) {
+    // Peaks below, at and above Fb, on either side of a whole hertz.
+    for (const double S : {0.5, 0.6, 0.7}) {
+        for (double Qts = 0.2; Qts < 1.3; Qts += 0.07) {
+            for (double gain = -8; gain <= 10; gain += 2.5) {
+                BoxDesign design = StartupDesign();
+                SelectS(design, S);
+                design.Qts = Qts;
+                design.Qes = Qts * 1.1;
+                design.Gain = gain;
+                ExpectPeakOfCurve(AfterRun(design), "S " + std::to_string(S) + ", Qts " + std::to_string(Qts) +
+                                                        ", Gain " + std::to_string(gain));
+            }
+        }
+    }
+}
+
+TEST(DesignFigures, InTwoPartsEqualTheWhole) {
+    const BoxDesign design = AfterRun(Typed(kCases[2]));
+    const DesignFigures whole = ComputeDesignFigures(design);
+    DesignFigures parts;
+    FillSingleFigures(design, parts);
+    EXPECT_EQ(parts.groupDelay_ms, ResponseCurve{});
+    EXPECT_EQ(parts.maxOutput_dB, ResponseCurve{});
+    FillFigureCurves(design, parts);
+    EXPECT_EQ(parts.groupDelay_ms, whole.groupDelay_ms);
+    EXPECT_EQ(parts.maxOutput_dB, whole.maxOutput_dB);
+    EXPECT_EQ(parts.excursionLimited, whole.excursionLimited);
+    EXPECT_EQ(parts.minPortDiameter, whole.minPortDiameter);
+    EXPECT_EQ(parts.portResonance_Hz, whole.portResonance_Hz);
+    EXPECT_EQ(parts.peakPortVelocity_m_s, whole.peakPortVelocity_m_s);
+    EXPECT_EQ(parts.peakPortVelocity_Hz, whole.peakPortVelocity_Hz);
+}
+
+}  // namespace
+}  // namespace resonara
+
+namespace resonara {
+namespace {
+
+// D(s) = (s^2 + s / Q1 + 1) (s^2 + s / Q2 + w2^2) on x = f / 10 Hz: a damped
+// resonance at 10 Hz and a sharp one (Q2 20) at w2 * 10 Hz. By hand, f / |D| is
+// about 10 / (2 * 1600) at 10 Hz but 400 / (1600 * 2) at 400 Hz, so with w2 = 40 the
+// peak lies far above the first resonance, where no box of ours puts it.
+RatedPowerDrive TwoResonances(double w2) {
+    constexpr double kQ1 = 0.5;
+    constexpr double kQ2 = 20;
+    FrontChamberPolynomial front{};
+    front.Fc = 10;
+    front.h = w2;  // h^2 = 1 * w2^2
+    front.a3 = 1 / kQ1 + 1 / kQ2;
+    front.a2 = 1 + w2 * w2 + 1 / (kQ1 * kQ2);
+    front.a1 = 1 / kQ2 + w2 * w2 / kQ1;
+    return {{0.5, 0.007, front}, 6, 500, 0.07, 0.005};
+}
+
+TEST(PeakPortVelocity, FindsAPeakAboveTheFirstResonance) {
+    for (const double w2 : {5.0, 20.0, 40.0, 99.0}) {
+        const RatedPowerDrive rated = TwoResonances(w2);
+        const PeakPortVelocity ofCurve = FindPeakPortVelocity(ComputeRatedPowerCurves(rated).portVelocity_m_s);
+        const PeakPortVelocity peak = FindPeakPortVelocity(rated);
+        EXPECT_EQ(peak.velocity_m_s, ofCurve.velocity_m_s) << w2;
+        EXPECT_EQ(peak.frequency_Hz, ofCurve.frequency_Hz) << w2;
+    }
+    EXPECT_NEAR(FindPeakPortVelocity(TwoResonances(40)).frequency_Hz, 400, 2);
 }
 
 }  // namespace
