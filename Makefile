@@ -78,8 +78,9 @@ startup-figures: build
 cli-startup-figures: build
 	./bench/cli_startup/measure.sh $(or $(RUNS),2000)
 
-# clang-format (.clang-format) over every C++ file git knows: `format` rewrites, `format-check` fails on a difference.
-CXX_FILES = $(shell git ls-files '*.cpp' '*.h')
+# clang-format (.clang-format) over every C++ file git knows but the generated font table, which
+# scripts/measure-surface-font.sh writes: `format` rewrites, `format-check` fails on a difference.
+CXX_FILES = $(shell git ls-files '*.cpp' '*.h' ':!chart/svg_font_metrics_table.cpp')
 format: PACKAGES += clang-format
 format: deps
 	clang-format -i $(CXX_FILES)
