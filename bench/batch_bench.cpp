@@ -39,8 +39,8 @@ void BM_BatchDesign(benchmark::State& state) {
         const int status = resonara::RunDesigner({"--batch"}, in, out, err);
         benchmark::DoNotOptimize(status);
     }
-    state.counters["per_design"] = benchmark::Counter(
-        kLinesPerBatch, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_design"] =
+        benchmark::Counter(kLinesPerBatch, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BatchDesign);
 

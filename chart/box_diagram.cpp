@@ -28,16 +28,16 @@ constexpr std::array<Point, 5> kBaffle{{{487, 238}, {487, 88}, {337, 88}, {337, 
 constexpr std::array<Point, 2> kLowerLeftDepthEdgeToBaffle{{{300, 275}, {337, 238}}};
 
 constexpr std::array<std::span<const Point>, 6> kBoxPaths{
-    kFrontFace, kLowerRightDepthEdge, kUpperRightDepthEdge, kUpperLeftDepthEdgeAndBack, kBaffle,
-    kLowerLeftDepthEdgeToBaffle,
+    kFrontFace, kLowerRightDepthEdge,        kUpperRightDepthEdge, kUpperLeftDepthEdgeAndBack,
+    kBaffle,    kLowerLeftDepthEdgeToBaffle,
 };
 
 // Left edge and top of each letter's cell.
 constexpr std::array<PlacedText, 4> kDimensionLetters{{
-    {{375, 280}, "L"},   // under the front face
-    {{280, 200}, "W"},   // left of the front face
-    {{302, 90}, "Df"},   // front depth, front face to baffle
-    {{339, 53}, "Dr"},   // rear depth, baffle to back face
+    {{375, 280}, "L"},  // under the front face
+    {{280, 200}, "W"},  // left of the front face
+    {{302, 90}, "Df"},  // front depth, front face to baffle
+    {{339, 53}, "Dr"},  // rear depth, baffle to back face
 }};
 
 }  // namespace

@@ -18,7 +18,11 @@ struct FrequencyLabel {
 };
 
 constexpr std::array<FrequencyLabel, 5> kFrequencyLabels{{
-    {10, "10"}, {50, "50"}, {100, "100"}, {500, "500"}, {1000, "1000"},
+    {10, "10"},
+    {50, "50"},
+    {100, "100"},
+    {500, "500"},
+    {1000, "1000"},
 }};
 constexpr int kFrequencyLabelTop_px = 495;
 

@@ -22,9 +22,9 @@ enum class OverlayMode {
 // Several designs on the response chart's grid, scale, labels and title of the
 // mode, each curve in its own colour of kOverlayColors, in order, and a legend
 // at the plot's right naming each design beside a line of its colour, the
-// first design on top: near the top in the output mode, low down in the power mode. A design not yet calculated keeps its legend row but
-// shows no curve. Designs beyond kMaxOverlayDesigns are not drawn; a caller
-// refuses them first. On return the pen selected before is selected again.
+// first design on top: near the top in the output mode, low down in the power mode. A design not yet calculated keeps
+// its legend row but shows no curve. Designs beyond kMaxOverlayDesigns are not drawn; a caller refuses them first. On
+// return the pen selected before is selected again.
 void DrawOverlayChart(Surface& surface, std::span<const OverlayDesign> designs, OverlayMode mode);
 
 }  // namespace resonara

@@ -21,9 +21,7 @@ std::vector<LineOp> RecordingSurface::Lines() const { return OfKind<LineOp>(oper
 std::vector<EllipseOp> RecordingSurface::Ellipses() const { return OfKind<EllipseOp>(operations_); }
 std::vector<TextOp> RecordingSurface::Texts() const { return OfKind<TextOp>(operations_); }
 
-void RecordingSurface::DoLine(Point from, Point to, const Pen& pen) {
-    operations_.emplace_back(LineOp{from, to, pen});
-}
+void RecordingSurface::DoLine(Point from, Point to, const Pen& pen) { operations_.emplace_back(LineOp{from, to, pen}); }
 
 void RecordingSurface::DoEllipse(const Rect& bounds, const Pen& pen, const Brush& brush) {
     operations_.emplace_back(EllipseOp{bounds, pen, brush});

@@ -79,8 +79,8 @@ Segment LineSegment(Point from, Point to, int width) {
     const int dy = to.y - from.y;
     const int major = std::max(std::abs(dx), std::abs(dy));
     const bool steep = std::abs(dy) > std::abs(dx);
-    const Vector step = major == 0 ? Vector{1, 0} : Vector{static_cast<double>(dx) / major,
-                                                            static_cast<double>(dy) / major};
+    const Vector step =
+        major == 0 ? Vector{1, 0} : Vector{static_cast<double>(dx) / major, static_cast<double>(dy) / major};
     // The first pixel starts half a step before its centre; the last pixel,
     // the end point for a wide pen and the one before it for a thin one, ends half a step after.
     const double endExtension = width > 1 ? 0.5 : -0.5;
@@ -203,8 +203,9 @@ std::string SvgSurface::Document() const {
     const std::string size = Attribute("width", Number(view_.Width())) + Attribute("height", Number(view_.Height()));
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\"" +
-           size + Attribute("viewBox", Number(view_.left) + " " + Number(view_.top) + " " + Number(view_.Width()) + " " +
-                                         Number(view_.Height())) +
+           size +
+           Attribute("viewBox", Number(view_.left) + " " + Number(view_.top) + " " + Number(view_.Width()) + " " +
+                                    Number(view_.Height())) +
            Attribute("shape-rendering", "crispEdges") + Attribute("stroke-linecap", "butt") +
            Attribute("font-family", std::string(kSurfaceFontFamily)) +
            Attribute("font-weight", std::string(kSurfaceFontWeight)) +

@@ -41,7 +41,7 @@ inline constexpr std::string_view kNameKey = "name";
 // What a design object gives; a key not in it is nothing here.
 struct DesignInputs {
     std::array<std::optional<double>, kInputCount> inputs{};  // in the order of kDesignInputs
-    std::optional<std::size_t> sOption;                        // index into kSOptions
+    std::optional<std::size_t> sOption;                       // index into kSOptions
     std::optional<UnitSystem> units;
     std::optional<std::string> name;
 };

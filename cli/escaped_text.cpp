@@ -11,7 +11,10 @@ struct NamedEscape {
 };
 
 constexpr NamedEscape kNamedEscapes[] = {
-    {'\n', "\\n"}, {'\r', "\\r"}, {'\t', "\\t"}, {'\\', "\\\\"},
+    {'\n', "\\n"},
+    {'\r', "\\r"},
+    {'\t', "\\t"},
+    {'\\', "\\\\"},
 };
 
 constexpr unsigned char kFirstPrintable = 0x20;

@@ -40,7 +40,8 @@ std::string InputLines() {
 std::string VersionText() { return std::string(kProgramName) + " " + RESONARA_VERSION + "\n"; }
 
 std::string HelpText() {
-    return std::string("Usage: ") + kProgramName + " [OPTION]...\n"
+    return std::string("Usage: ") + kProgramName +
+           " [OPTION]...\n"
            "Designs a fourth-order bandpass enclosure: chamber volumes Vf and Vr, tuning Fb,\n"
            "passband edges Fl and Fh and port length Lp, with the output and maximum-output curves.\n"
            "\n"
@@ -92,18 +93,20 @@ std::string HelpText() {
            OptionLine("", "--png draw one chart with a curve per design, the output response in") +
            OptionLine("", "--mode output, the usable maximum output in --mode power, and a legend") +
            OptionLine("", "naming each by its \"name\" or its file's name; --json writes one line") +
-           OptionLine("", "per design with its \"name\" first") +
-           "\n" +
-           OptionLine("-h, --help", "show this help and exit") +
-           OptionLine("--version", "show the version and exit") +
+           OptionLine("", "per design with its \"name\" first") + "\n" +
+           OptionLine("-h, --help", "show this help and exit") + OptionLine("--version", "show the version and exit") +
            "\n"
            "Files are replaced whole or not at all: each is written beside its target and renamed\n"
-           "over it. An option value longer than " + std::to_string(kMaxValueLength) + " characters is refused.\n"
+           "over it. An option value longer than " +
+           std::to_string(kMaxValueLength) +
+           " characters is refused.\n"
            "\n"
            "Exit status:\n"
            "  0   results written; a port-diameter warning is reported but is no failure\n"
            "  2   unknown option, missing value or text that is not a number; a bad design file;\n"
-           "      more than " + std::to_string(kMaxOverlayDesigns) + " --compare files;\n"
+           "      more than " +
+           std::to_string(kMaxOverlayDesigns) +
+           " --compare files;\n"
            "      a zero driver value stopped the calculation; a --csv, --svg or --png FILE or\n"
            "      standard output cannot be written; with --batch, a line that failed\n"
            "Errors and warnings go to standard error; results to standard output.\n";

@@ -86,8 +86,7 @@ void WriteCurves(JsonWriter& json, const DesignerRun& run) {
 
 }  // namespace
 
-void WriteJsonReport(std::ostream& out, const DesignerOptions& options, const DesignerRun& run,
-                     std::string_view name) {
+void WriteJsonReport(std::ostream& out, const DesignerOptions& options, const DesignerRun& run, std::string_view name) {
     JsonWriter json(out);
     json.BeginObject();
     if (!name.empty()) {

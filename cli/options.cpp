@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "escaped_text.h"
-#include "overlay_palette.h"
 #include "number_text.h"
+#include "overlay_palette.h"
 
 namespace resonara {
 
@@ -160,12 +160,8 @@ struct FlagOption {
 };
 
 constexpr FlagOption kFlagOptions[] = {
-    {"--help", &DesignerOptions::help},
-    {"-h", &DesignerOptions::help},
-    {"--version", &DesignerOptions::version},
-    {"--batch", &DesignerOptions::batch},
-    {"--json", &DesignerOptions::json},
-    {"--curves", &DesignerOptions::curves},
+    {"--help", &DesignerOptions::help},   {"-h", &DesignerOptions::help},     {"--version", &DesignerOptions::version},
+    {"--batch", &DesignerOptions::batch}, {"--json", &DesignerOptions::json}, {"--curves", &DesignerOptions::curves},
     {"--box", &DesignerOptions::box},
 };
 

@@ -39,7 +39,7 @@ enum class PictureRegion {
 // takes the start-up value of the chosen unit system.
 struct DesignerOptions {
     std::array<std::optional<double>, kInputCount> inputs{};  // in the order of kDesignInputs
-    std::optional<std::size_t> sOption;                        // index into kSOptions
+    std::optional<std::size_t> sOption;                       // index into kSOptions
     std::optional<UnitSystem> units;
     // A design file whose values stand where the command line gives none.
     std::optional<std::string> designPath;

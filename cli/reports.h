@@ -44,11 +44,9 @@ std::optional<std::string> CurvesCsv(const DesignerOptions& options, std::span<c
 // The chart as an SVG picture of the region of the main window's client area
 // that the options ask for: the run's chart in its graph mode, or with
 // --compare the overlay of the runs in the options' mode.
-std::optional<std::string> ChartSvg(const DesignerOptions& options, std::span<const NamedRun> runs,
-                                    std::string& error);
+std::optional<std::string> ChartSvg(const DesignerOptions& options, std::span<const NamedRun> runs, std::string& error);
 // The same chart as a PNG image, painted as the window paints it by the
 // painter library, loaded the first time a picture is asked for.
-std::optional<std::string> ChartPng(const DesignerOptions& options, std::span<const NamedRun> runs,
-                                    std::string& error);
+std::optional<std::string> ChartPng(const DesignerOptions& options, std::span<const NamedRun> runs, std::string& error);
 
 }  // namespace resonara

@@ -49,8 +49,10 @@ inline constexpr std::array<CurveColumn, 7> kCurveColumns = {{
     {"output_db", [](const DesignerRun& run) -> const ResponseCurve& { return run.design.curveA; }},
     {"excursion_limit_db", [](const DesignerRun& run) -> const ResponseCurve& { return run.design.curveB; }},
     {"thermal_limit_db", [](const DesignerRun& run) -> const ResponseCurve& { return run.design.curveC; }},
-    {"cone_excursion_mm", [](const DesignerRun& run) -> const ResponseCurve& { return run.ratedPower.coneExcursion_mm; }},
-    {"port_velocity_m_s", [](const DesignerRun& run) -> const ResponseCurve& { return run.ratedPower.portVelocity_m_s; }},
+    {"cone_excursion_mm",
+     [](const DesignerRun& run) -> const ResponseCurve& { return run.ratedPower.coneExcursion_mm; }},
+    {"port_velocity_m_s",
+     [](const DesignerRun& run) -> const ResponseCurve& { return run.ratedPower.portVelocity_m_s; }},
     {"group_delay_ms", [](const DesignerRun& run) -> const ResponseCurve& { return run.figures.groupDelay_ms; }},
     {"max_output_db", [](const DesignerRun& run) -> const ResponseCurve& { return run.figures.maxOutput_dB; }},
 }};

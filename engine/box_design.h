@@ -11,7 +11,9 @@ inline constexpr std::size_t kCurveSamples = 990;
 inline constexpr int kFirstFrequency_Hz = 10;
 
 // Sample i of a curve belongs to this frequency.
-constexpr double CurveFrequency_Hz(std::size_t i) { return static_cast<double>(kFirstFrequency_Hz + static_cast<int>(i)); }
+constexpr double CurveFrequency_Hz(std::size_t i) {
+    return static_cast<double>(kFirstFrequency_Hz + static_cast<int>(i));
+}
 
 // 990 levels in dB, sample i at CurveFrequency_Hz(i).
 using ResponseCurve = std::array<double, kCurveSamples>;
@@ -39,8 +41,8 @@ struct BoxDesign {
     double Pmax = 0;      // thermal power rating, W
     double Qes = 0;
     double Qts = 0;
-    double Vas = 0;       // liters | ft3
-    double Xmax = 0;      // linear excursion, mm | in
+    double Vas = 0;   // liters | ft3
+    double Xmax = 0;  // linear excursion, mm | in
 
     // Results, single precision: each is stored the moment it is computed and
     // later steps read Fb, Vf and Vr back in this precision.

@@ -26,8 +26,15 @@ struct Snapshot {
     int powerResponse;
 
     explicit Snapshot(const BoxDesign& d)
-        : Qts(d.Qts), Qes(d.Qes), Vas(d.Vas), Fs(d.Fs), Pmax(d.Pmax), Diameter(d.Diameter), Xmax(d.Xmax),
-          outputResponse(d.outputResponse), powerResponse(d.powerResponse) {}
+        : Qts(d.Qts),
+          Qes(d.Qes),
+          Vas(d.Vas),
+          Fs(d.Fs),
+          Pmax(d.Pmax),
+          Diameter(d.Diameter),
+          Xmax(d.Xmax),
+          outputResponse(d.outputResponse),
+          powerResponse(d.powerResponse) {}
 
     void PutBack(BoxDesign& d) const {
         d.Qts = Qts;

@@ -11,13 +11,13 @@ namespace resonara {
 // results: the limits of the box and of its port, frequency by frequency and
 // as single figures.
 struct DesignFigures {
-    ResponseCurve groupDelay_ms{};  // of the output response, ms (not dB)
-    ResponseCurve maxOutput_dB{};   // usable maximum output: the lower of curves B and C
+    ResponseCurve groupDelay_ms{};                 // of the output response, ms (not dB)
+    ResponseCurve maxOutput_dB{};                  // usable maximum output: the lower of curves B and C
     std::vector<FrequencyRange> excursionLimited;  // where curve B lies below curve C
-    double minPortDiameter = 0;   // Dmin, in the record's units: cm | in
-    double portResonance_Hz = 0;  // first pipe resonance of the port
-    double peakPortVelocity_m_s = 0;  // highest port air velocity at Pmax
-    double peakPortVelocity_Hz = 0;   // where it occurs
+    double minPortDiameter = 0;                    // Dmin, in the record's units: cm | in
+    double portResonance_Hz = 0;                   // first pipe resonance of the port
+    double peakPortVelocity_m_s = 0;               // highest port air velocity at Pmax
+    double peakPortVelocity_Hz = 0;                // where it occurs
 };
 
 // From a record after a calculation run that passed validation, in either unit

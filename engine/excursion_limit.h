@@ -32,9 +32,9 @@ struct FrontChamberPolynomial {
     double a3;
 
     double Ratio(double f) const { return f / Fc; }  // x
-    double RealPart(double x) const;                  // x^4 - a2 x^2 + h^2
-    double ImaginaryPart(double x) const;             // a1 x - a3 x^3
-    double MagnitudeSquared(double x) const;          // |D(j x)|^2
+    double RealPart(double x) const;                 // x^4 - a2 x^2 + h^2
+    double ImaginaryPart(double x) const;            // a1 x - a3 x^3
+    double MagnitudeSquared(double x) const;         // |D(j x)|^2
     // |h^2 - x^2 + j x h / 7|^2: how the port branch carries the cone's volume velocity.
     double PortBranchMagnitude(double x) const;
 };

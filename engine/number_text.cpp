@@ -1,7 +1,7 @@
 #include "number_text.h"
 
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <limits>

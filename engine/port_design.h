@@ -9,8 +9,8 @@ namespace resonara {
 inline constexpr double kPortEndCorrection = 0.732;
 
 struct PortCheck {
-    double Dmin;       // smallest port diameter free of port noise, cm
-    bool warningDue;   // Dmin strictly above Dp; never when Dmin is NaN
+    double Dmin;      // smallest port diameter free of port noise, cm
+    bool warningDue;  // Dmin strictly above Dp; never when Dmin is NaN
 };
 
 // Stores the port length Lp that tunes Vf to Fb with Ports ports of diameter Dp

@@ -5,10 +5,10 @@ namespace resonara {
 namespace {
 
 struct Factors {
-    double volume;       // Vas
-    double length;       // Diameter, Dp, Lp
-    double excursion;    // Xmax
-    double boxVolume;    // Vf, Vr
+    double volume;     // Vas
+    double length;     // Diameter, Dp, Lp
+    double excursion;  // Xmax
+    double boxVolume;  // Vf, Vr
 };
 
 constexpr Factors kToEnglish{kLitersToCubicFeet, kCentimetresToInches, kMillimetresToInches, kLitersToCubicInches};

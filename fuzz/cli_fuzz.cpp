@@ -31,9 +31,9 @@
 
 #include "check.h"
 #include "designer.h"
+#include "json_syntax.h"
 #include "messages.h"
 #include "options.h"
-#include "json_syntax.h"
 #include "sandboxed_arguments.h"
 
 namespace resonara::fuzz {
@@ -72,8 +72,7 @@ void PrepareSandbox() {
     }
     const char* root = std::getenv(kSandboxVariable);
     const std::filesystem::path directory =
-        std::filesystem::path(root != nullptr && *root != '\0' ? root : kDefaultSandboxRoot) /
-        std::to_string(getpid());
+        std::filesystem::path(root != nullptr && *root != '\0' ? root : kDefaultSandboxRoot) / std::to_string(getpid());
     std::filesystem::create_directories(directory);
     sandbox.directory = directory.string();
 }

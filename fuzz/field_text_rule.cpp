@@ -38,16 +38,16 @@ enum State {
 // kNext[state][class of the next character].
 constexpr State kNext[kStateCount][kClassCount] = {
     //                     kBlank     kSign            kDigit           kPoint      kExponentMark kOther
-    /* kLeading */        {kLeading,  kSigned,         kInteger,        kLonePoint, kRefused,     kRefused},
-    /* kSigned */         {kRefused,  kRefused,        kInteger,        kLonePoint, kRefused,     kRefused},
-    /* kInteger */        {kTrailing, kRefused,        kInteger,        kFraction,  kExponent,    kRefused},
-    /* kLonePoint */      {kRefused,  kRefused,        kFraction,       kRefused,   kRefused,     kRefused},
-    /* kFraction */       {kTrailing, kRefused,        kFraction,       kRefused,   kExponent,    kRefused},
-    /* kExponent */       {kRefused,  kExponentSigned, kExponentDigits, kRefused,   kRefused,     kRefused},
-    /* kExponentSigned */ {kRefused,  kRefused,        kExponentDigits, kRefused,   kRefused,     kRefused},
-    /* kExponentDigits */ {kTrailing, kRefused,        kExponentDigits, kRefused,   kRefused,     kRefused},
-    /* kTrailing */       {kTrailing, kRefused,        kRefused,        kRefused,   kRefused,     kRefused},
-    /* kRefused */        {kRefused,  kRefused,        kRefused,        kRefused,   kRefused,     kRefused},
+    /* kLeading */ {kLeading, kSigned, kInteger, kLonePoint, kRefused, kRefused},
+    /* kSigned */ {kRefused, kRefused, kInteger, kLonePoint, kRefused, kRefused},
+    /* kInteger */ {kTrailing, kRefused, kInteger, kFraction, kExponent, kRefused},
+    /* kLonePoint */ {kRefused, kRefused, kFraction, kRefused, kRefused, kRefused},
+    /* kFraction */ {kTrailing, kRefused, kFraction, kRefused, kExponent, kRefused},
+    /* kExponent */ {kRefused, kExponentSigned, kExponentDigits, kRefused, kRefused, kRefused},
+    /* kExponentSigned */ {kRefused, kRefused, kExponentDigits, kRefused, kRefused, kRefused},
+    /* kExponentDigits */ {kTrailing, kRefused, kExponentDigits, kRefused, kRefused, kRefused},
+    /* kTrailing */ {kTrailing, kRefused, kRefused, kRefused, kRefused, kRefused},
+    /* kRefused */ {kRefused, kRefused, kRefused, kRefused, kRefused, kRefused},
 };
 
 // A text ending in one of these states is a whole number.

@@ -26,4 +26,5 @@ using ChartPngPainter = bool (*)(const ChartPicture& picture, std::string& png, 
 
 }  // namespace resonara
 
-extern "C" __attribute__((visibility("default"))) bool resonara_paint_chart_png(const resonara::ChartPicture& picture, std::string& png, std::string& error);
+extern "C" __attribute__((visibility("default"))) bool resonara_paint_chart_png(const resonara::ChartPicture& picture,
+                                                                                std::string& png, std::string& error);

@@ -16,8 +16,8 @@ const std::string kOnlineHelpCaption = "Online Help";
 const std::string kOnlineHelpText =
     std::string("Click OK to go to Online help.  If you cannot access online help from this box goto:\n ") + kHomePage;
 const std::string kWebsiteCaption = std::string("Website: ") + kMakerAddress;
-const std::string kWebsiteText = std::string("Click OK to go to ") + kMakerAddress +
-                                 ".  If you cannot access from this box goto:\n " + kHomePage;
+const std::string kWebsiteText =
+    std::string("Click OK to go to ") + kMakerAddress + ".  If you cannot access from this box goto:\n " + kHomePage;
 
 }  // namespace
 

@@ -77,6 +77,8 @@ void CEnclosureDlg::EraseIconBackground(Surface& surface) { EraseBackground(stat
 
 Point CEnclosureDlg::IconSize() const { return {kIconSize_px, kIconSize_px}; }
 
-void CEnclosureDlg::DrawIcon(Surface& surface, Point topLeft) { static_cast<QtSurface&>(surface).DrawIcon(topLeft, icon_); }
+void CEnclosureDlg::DrawIcon(Surface& surface, Point topLeft) {
+    static_cast<QtSurface&>(surface).DrawIcon(topLeft, icon_);
+}
 
 }  // namespace resonara

@@ -93,12 +93,10 @@ constexpr FieldRow<D> kFields[] = {
      .help = {"S 0.7: a flat passband, the narrowest of the three.\n"
               "S trades flatness for width: 0.7 gives a flat passband, 0.6 about 0.35 dB of ripple, 0.5 about 1.25 "
               "dB, each wider than the last. Choosing a box recalculates."}},
-    {.control = {{K::CheckBox, kOutputResponseCheck, "Output Response", {310, 90, 71, 10}}, 33,
-                 &D::outputResponse, 0},
+    {.control = {{K::CheckBox, kOutputResponseCheck, "Output Response", {310, 90, 71, 10}}, 33, &D::outputResponse, 0},
      .help = {"Output Response: the chart shows the box's frequency response in dB from 10 Hz to 999 Hz; the "
               "passband lies at Gain and falls 3 dB at Fl and Fh."}},
-    {.control = {{K::CheckBox, kPowerResponseCheck, "Power Response", {310, 105, 70, 10}}, 34, &D::powerResponse,
-                 1},
+    {.control = {{K::CheckBox, kPowerResponseCheck, "Power Response", {310, 105, 70, 10}}, 34, &D::powerResponse, 1},
      .help = {"Power Response: the chart shows the highest level the box can play at each frequency, in dB.\n"
               "The red curve is the thermal limit at Pmax, the green one the excursion limit at Xmax; the lower of "
               "the two is what the box can play."}},
@@ -171,8 +169,15 @@ static_assert(std::string_view(kCaption).substr(45) == kMakerAddress);
 }  // namespace
 
 const DialogTemplate kEnclosureTemplate{
-    102, kCaption, 512, 341, kSystemMenu | kMinimizeBox | kMaximizeBox, Tables::controls, &kMenu,
-    Tables::accessibleNames, Tables::help,
+    102,
+    kCaption,
+    512,
+    341,
+    kSystemMenu | kMinimizeBox | kMaximizeBox,
+    Tables::controls,
+    &kMenu,
+    Tables::accessibleNames,
+    Tables::help,
 };
 
 const std::span<const ExchangeRow<BoxDesign>> kEnclosureExchange = Tables::exchange;

@@ -25,15 +25,21 @@ TEST(BoxDiagram, DrawsDriverThenSixBoxPathsThenLettersInOrder) {
     const std::vector<DrawOp> expected{
         EllipseOp{{362, 113, 462, 213}, kGreenOutline, kBlackBrush},
         // Front face.
-        Red({300, 275}, {450, 275}), Red({450, 275}, {450, 125}), Red({450, 125}, {300, 125}),
+        Red({300, 275}, {450, 275}),
+        Red({450, 275}, {450, 125}),
+        Red({450, 125}, {300, 125}),
         Red({300, 125}, {300, 275}),
         // Lower and upper right depth edges.
         Red({450, 275}, {525, 200}),
         Red({450, 125}, {525, 50}),
         // Upper left depth edge, then the back face's top and right edges.
-        Red({300, 125}, {375, 50}), Red({375, 50}, {525, 50}), Red({525, 50}, {525, 200}),
+        Red({300, 125}, {375, 50}),
+        Red({375, 50}, {525, 50}),
+        Red({525, 50}, {525, 200}),
         // Baffle.
-        Red({487, 238}, {487, 88}), Red({487, 88}, {337, 88}), Red({337, 88}, {337, 238}),
+        Red({487, 238}, {487, 88}),
+        Red({487, 88}, {337, 88}),
+        Red({337, 88}, {337, 238}),
         Red({337, 238}, {487, 238}),
         // Lower left depth edge, front face to baffle.
         Red({300, 275}, {337, 238}),

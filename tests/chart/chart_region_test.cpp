@@ -19,9 +19,7 @@ using namespace test;
 // wide with its right edge at 40, so the left is 21; "1000" is 4 * 578 = 36 px
 // centred on 740, so the right is 758; the title's top is 210 and "Frequency(Hz)"
 // ends 15 px below 515, at 530. With 6 px around: 15, 204, 764, 536.
-TEST(ChartRegion, HoldsTitleLabelsAndPlotWithASmallMargin) {
-    EXPECT_EQ(ChartRegion(), (Rect{15, 204, 764, 536}));
-}
+TEST(ChartRegion, HoldsTitleLabelsAndPlotWithASmallMargin) { EXPECT_EQ(ChartRegion(), (Rect{15, 204, 764, 536})); }
 
 // Grows `r` to hold the pixels of `op`: a line's two ends, a text's cell.
 void Enclose(Rect& r, const DrawOp& op) {
@@ -32,7 +30,7 @@ void Enclose(Rect& r, const DrawOp& op) {
         for (const Point p : {line->from, line->to}) hold(p.x, p.y, p.x + 1, p.y + 1);
     } else if (const auto* text = std::get_if<TextOp>(&op)) {
         const int width = TextWidth_px(kSurfaceFontMetrics, text->text);
-        const int left = text->align == TA_CENTER ? text->reference.x - width / 2
+        const int left = text->align == TA_CENTER  ? text->reference.x - width / 2
                          : text->align == TA_RIGHT ? text->reference.x - width
                                                    : text->reference.x;
         hold(left, text->reference.y, left + width, text->reference.y + kSurfaceFontMetrics.height_px);

@@ -17,19 +17,18 @@ TEST(RasterSurface, LinesLeaveOutTheirEndPoint) {
     RasterSurface surface(8, 4, kWhite);
     surface.SelectPen(&kBlackPen);
     surface.MoveTo(0, 0);
-    surface.LineTo(5, 0);   // horizontal: x 0..4
+    surface.LineTo(5, 0);  // horizontal: x 0..4
     surface.MoveTo(0, 1);
-    surface.LineTo(3, 2);   // y = 1 + x / 3 rounded: (0,1) (1,1) (2,2)
+    surface.LineTo(3, 2);  // y = 1 + x / 3 rounded: (0,1) (1,1) (2,2)
     surface.MoveTo(7, 3);
-    surface.LineTo(7, 3);   // zero length: nothing
+    surface.LineTo(7, 3);  // zero length: nothing
 
     const struct {
         Point p;
         Color color;
     } pixels[] = {
-        {{0, 0}, kBlack}, {{4, 0}, kBlack}, {{5, 0}, kWhite},
-        {{0, 1}, kBlack}, {{1, 1}, kBlack}, {{2, 2}, kBlack}, {{2, 1}, kWhite}, {{3, 2}, kWhite},
-        {{7, 3}, kWhite},
+        {{0, 0}, kBlack}, {{4, 0}, kBlack}, {{5, 0}, kWhite}, {{0, 1}, kBlack}, {{1, 1}, kBlack},
+        {{2, 2}, kBlack}, {{2, 1}, kWhite}, {{3, 2}, kWhite}, {{7, 3}, kWhite},
     };
     for (const auto& px : pixels) EXPECT_EQ(surface.PixelAt(px.p.x, px.p.y), px.color) << px.p;
 }

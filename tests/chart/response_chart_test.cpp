@@ -36,7 +36,7 @@ TEST(ResponseChart, DrawsBackgroundColumnsThenFrameThenGrid) {
         EXPECT_EQ(lines[next], (LineOp{frame[i], frame[i + 1], kFramePen}));
     }
 
-    const int gridColumns[] = {70, 170, 229, 271, 304, 330, 353, 372, 389, 405,
+    const int gridColumns[] = {70,  170, 229, 271, 304, 330, 353, 372, 389, 405,
                                505, 564, 606, 639, 665, 688, 707, 724, 740};
     for (int x : gridColumns) EXPECT_EQ(lines[next++], (LineOp{{x, 240}, {x, 490}, kGridPen}));
     for (int y = 490; y >= 240; y -= 25) EXPECT_EQ(lines[next++], (LineOp{{70, y}, {740, y}, kGridPen}));
@@ -66,9 +66,9 @@ TEST(ResponseChart, DrawsTextsOfTheModeChosenByTheOutputFlag) {
     const unsigned right = TA_RIGHT | TA_TOP;
     for (const TextCase& c : cases) {
         std::vector<TextOp> expected{
-            {{70, 495}, centre, kLabelGrey, "10"},    {{304, 495}, centre, kLabelGrey, "50"},
-            {{405, 495}, centre, kLabelGrey, "100"},  {{639, 495}, centre, kLabelGrey, "500"},
-            {{740, 495}, centre, kLabelGrey, "1000"}, {{405, 515}, centre, kLabelGrey, "Frequency(Hz)"},
+            {{70, 495}, centre, kLabelGrey, "10"},     {{304, 495}, centre, kLabelGrey, "50"},
+            {{405, 495}, centre, kLabelGrey, "100"},   {{639, 495}, centre, kLabelGrey, "500"},
+            {{740, 495}, centre, kLabelGrey, "1000"},  {{405, 515}, centre, kLabelGrey, "Frequency(Hz)"},
             {{405, 210}, centre, kLabelGrey, c.title},
         };
         for (std::size_t i = 0; i < c.levels.size(); ++i) {
@@ -143,8 +143,8 @@ TEST(ResponseChart, PowerModeDrawsGreenThenRedThenLegend) {
 
 struct SampleCase {
     const char* name;
-    int mode;              // 1 output (curve A), 0 power (curve B)
-    std::size_t index;     // the sample changed
+    int mode;           // 1 output (curve A), 0 power (curve B)
+    std::size_t index;  // the sample changed
     double level;
     std::size_t segments;  // segments of that curve drawn
     int row;               // row of the changed point, when drawn

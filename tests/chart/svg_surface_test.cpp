@@ -92,7 +92,8 @@ int X(int f_Hz) { return static_cast<int>(((std::log10(f_Hz) - 1) * 0.5) * 670 +
 TEST(SvgSurface, PageIsAWhiteWindowSizedSvgWithCrispEdges) {
     SvgSurface surface(768, 554);
     const std::string document = surface.Document();
-    EXPECT_EQ(document.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
+    EXPECT_EQ(
+        document.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
     const std::vector<Element> elements = Parse(document);
     ASSERT_EQ(elements.size(), 2u);
     EXPECT_EQ(elements[0]["width"], "768");
@@ -140,7 +141,7 @@ TEST(SvgSurface, ChartBackgroundColumnsAndGridLinesRunThroughPixelCentres) {
 
     const std::vector<Element> grid = Named(elements, "line", "#dcdcdc");
     ASSERT_EQ(grid.size(), 30u);
-    const int gridColumns[] = {70, 170, 229, 271, 304, 330, 353, 372, 389, 405,
+    const int gridColumns[] = {70,  170, 229, 271, 304, 330, 353, 372, 389, 405,
                                505, 564, 606, 639, 665, 688, 707, 724, 740};
     for (std::size_t i = 0; i < std::size(gridColumns); ++i) {
         EXPECT_EQ(grid[i].Number("x1"), gridColumns[i] + 0.5) << i;
@@ -253,8 +254,8 @@ TEST(SvgSurface, ChartWithoutCalculationHasNoCurvesAndTheirColoursNowhere) {
     const std::vector<Element> elements = Parse(surface.Document());
     EXPECT_TRUE(Named(elements, "line", "#dc0000").empty());
     EXPECT_TRUE(Named(elements, "line", "#64fa28").empty());
-    EXPECT_EQ(std::count_if(elements.begin(), elements.end(), [](const Element& e) { return e.text == "Thermal Limit"; }),
-              0);
+    EXPECT_EQ(
+        std::count_if(elements.begin(), elements.end(), [](const Element& e) { return e.text == "Thermal Limit"; }), 0);
     EXPECT_EQ(Named(elements, "text").size(), 5u + 2 + 11 + 1);  // frequencies, axis title, title, levels, dB
 }
 
@@ -268,10 +269,10 @@ TEST(SvgSurface, PrimitivesFollowThePenModel) {
     surface.LineTo(10, 10);  // no pixel: nothing written
     surface.LineTo(4, 10);   // leftwards: pixels 5..10
     surface.MoveTo(0, 0);
-    surface.LineTo(4, 2);    // slanted, flat: pixels x 0..3 along the line
+    surface.LineTo(4, 2);  // slanted, flat: pixels x 0..3 along the line
     surface.SelectPen(&kWide);
-    surface.LineTo(6, 8);    // steep, 2 wide: rows 2..8, columns x and x + 1
-    surface.LineTo(6, 8);    // zero length: the one pixel, 2 deep
+    surface.LineTo(6, 8);  // steep, 2 wide: rows 2..8, columns x and x + 1
+    surface.LineTo(6, 8);  // zero length: the one pixel, 2 deep
     surface.SelectBrush(&kFill);
     surface.Ellipse(20, 30, 40, 44);
     const std::vector<Element> elements = Parse(surface.Document());
@@ -359,10 +360,15 @@ TEST(SvgSurface, ThinLinesThatFillARectangleTogetherBecomeIt) {
     static constexpr Pen kRed{1, {255, 0, 0}};
     static constexpr Pen kWideBlue{2, {0, 0, 255}};
     const MergeCase cases[] = {
-        {"adjacent columns drawn down", {{{10, 5}, {10, 9}, &kBlue}, {{11, 5}, {11, 9}, &kBlue}, {{12, 5}, {12, 9}, &kBlue}},
-         {{10, 5, 3, 4}}, 0},
+        {"adjacent columns drawn down",
+         {{{10, 5}, {10, 9}, &kBlue}, {{11, 5}, {11, 9}, &kBlue}, {{12, 5}, {12, 9}, &kBlue}},
+         {{10, 5, 3, 4}},
+         0},
         // Drawn up, each column covers rows 6..9: its end point at row 5 is left out.
-        {"columns drawn up and leftwards", {{{12, 9}, {12, 5}, &kBlue}, {{11, 9}, {11, 5}, &kBlue}}, {{11, 6, 2, 4}}, 0},
+        {"columns drawn up and leftwards",
+         {{{12, 9}, {12, 5}, &kBlue}, {{11, 9}, {11, 5}, &kBlue}},
+         {{11, 6, 2, 4}},
+         0},
         {"adjacent rows", {{{0, 3}, {10, 3}, &kBlue}, {{0, 4}, {10, 4}, &kBlue}}, {{0, 3, 10, 2}}, 0},
         {"a row and the one pixel after it", {{{0, 0}, {5, 0}, &kBlue}, {{5, 0}, {5, 1}, &kBlue}}, {{0, 0, 6, 1}}, 0},
         {"the same column twice", {{{3, 0}, {3, 4}, &kBlue}, {{3, 4}, {3, 0}, &kBlue}}, {{3, 0, 1, 5}}, 0},
@@ -370,7 +376,9 @@ TEST(SvgSurface, ThinLinesThatFillARectangleTogetherBecomeIt) {
         {"columns with a gap", {{{10, 5}, {10, 9}, &kBlue}, {{12, 5}, {12, 9}, &kBlue}}, {}, 2},
         {"two-pixel lines", {{{10, 5}, {10, 9}, &kWideBlue}, {{11, 5}, {11, 9}, &kWideBlue}}, {}, 2},
         {"another colour between",
-         {{{10, 5}, {10, 9}, &kBlue}, {{11, 5}, {11, 9}, &kRed}, {{12, 5}, {12, 9}, &kBlue}}, {}, 3},
+         {{{10, 5}, {10, 9}, &kBlue}, {{11, 5}, {11, 9}, &kRed}, {{12, 5}, {12, 9}, &kBlue}},
+         {},
+         3},
     };
     for (const MergeCase& c : cases) {
         SCOPED_TRACE(c.name);

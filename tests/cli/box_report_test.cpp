@@ -30,10 +30,14 @@ struct Figure {
 };
 
 const std::vector<Figure> kStartupBox = {
-    {"Port Volume (liter):", "port_volume", 8.955673}, {"Total Vf (liter):", "total_vf", 51.632773},
-    {"Total Vr (liter):", "total_vr", 55.3708},         {"Total Volume (liter):", "total_volume", 107.003573},
-    {"Length (cm):", "length", 47.475122},               {"Width (cm):", "width", 76.909698},
-    {"Front Depth (cm):", "front_depth", 14.140939},     {"Rear Depth (cm):", "rear_depth", 15.164692},
+    {"Port Volume (liter):", "port_volume", 8.955673},
+    {"Total Vf (liter):", "total_vf", 51.632773},
+    {"Total Vr (liter):", "total_vr", 55.3708},
+    {"Total Volume (liter):", "total_volume", 107.003573},
+    {"Length (cm):", "length", 47.475122},
+    {"Width (cm):", "width", 76.909698},
+    {"Front Depth (cm):", "front_depth", 14.140939},
+    {"Rear Depth (cm):", "rear_depth", 15.164692},
 };
 
 // The hand values start from six-digit texts of floats; the box's own figures are shown

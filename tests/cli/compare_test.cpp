@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
-#include <QSize>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
+#include <QSize>
 #include <QString>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -180,7 +180,8 @@ TEST_F(CompareTest, OverlaySvgHasOneColourPerDesignAndEveryNameInTheLegend) {
         // Vermillion, blue and black: the first three of the Okabe-Ito order.
         EXPECT_EQ(svg.curveColours, (std::set<std::string>{"#d55e00", "#0072b2", "#000000"})) << mode;
         for (const std::string name :
-             {"12-inch sub", "Loud <&> one", "CompareTest.OverlaySvgHasOneColourPerDesignAndEveryNameInTheLegend.inch.json"}) {
+             {"12-inch sub", "Loud <&> one",
+              "CompareTest.OverlaySvgHasOneColourPerDesignAndEveryNameInTheLegend.inch.json"}) {
             EXPECT_EQ(std::count(svg.texts.begin(), svg.texts.end(), name), 1) << name << " in " << mode;
         }
         // Cut to the chart as the single design's picture is.

@@ -3,8 +3,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -158,7 +158,8 @@ TEST(BatchTest, AllLinesSucceedingExitWithZero) {
         EXPECT_NE(line.find("\"box\":{"), std::string::npos);
     }
     // The additional volume is in the box's total front chamber.
-    EXPECT_EQ(Batch({"--box", "--addl-vf", "5"}, "{\"Gain\": 1}").out, Design({"--box", "--addl-vf", "5", "--gain", "1", "--json"}).out);
+    EXPECT_EQ(Batch({"--box", "--addl-vf", "5"}, "{\"Gain\": 1}").out,
+              Design({"--box", "--addl-vf", "5", "--gain", "1", "--json"}).out);
     EXPECT_EQ(Batch({}, "").status, kExitSuccess);
     EXPECT_EQ(Batch({}, "").out, "");
 }

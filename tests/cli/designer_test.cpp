@@ -70,7 +70,9 @@ struct OptionCase {
 
 TEST(DesignerTest, OptionsReachTheRecordInBothForms) {
     const std::vector<OptionCase> cases = {
-        {"S 0.5 gives Qbp 1", {"--s", "0.5"}, {{"Fb", "70.1754"}, {"Fl", "38.5473"}, {"Vf", "21.774"}, {"Vr", "24.6581"}}},
+        {"S 0.5 gives Qbp 1",
+         {"--s", "0.5"},
+         {{"Fb", "70.1754"}, {"Fl", "38.5473"}, {"Vf", "21.774"}, {"Vr", "24.6581"}}},
         {"S 0.6", {"--s=0.6"}, {{"Fb", "58.4795"}, {"Fh", "100.961"}, {"Vf", "31.3546"}, {"Vr", "37.7052"}}},
         {"Gain 3 dB", {"--gain", "3"}, {{"Fl", "39.4333"}, {"Fh", "90.0017"}, {"Fb", "59.574"}, {"Vr", "36.0665"}}},
         {"driver given again as typed",
@@ -124,7 +126,7 @@ TEST(DesignerTest, EnglishDefaultsAreTheStartupValuesAsTheWindowShowsThem) {
 
     // The same values typed give the same report.
     const Outcome typed = Design({"--units", "english", "--vas", "6.574178352872", "--diameter", "11.960629921212",
-                               "--xmax", "0.236220472440945", "--dp", "6.2992125984", "--json"});
+                                  "--xmax", "0.236220472440945", "--dp", "6.2992125984", "--json"});
     EXPECT_EQ(typed.out, outcome.out);
 }
 
@@ -182,20 +184,27 @@ TEST(DesignerTest, ErrorsGoToStandardErrorWithStatusTwo) {
         {"curves without JSON", {"--curves"}, "resonara-cli: --curves needs --json or --batch\n" + tryHelp},
         {"additional Vf without box", {"--addl-vf", "2"}, "resonara-cli: --addl-vf needs --box\n" + tryHelp},
         {"additional Vr without box", {"--addl-vr=2", "--json"}, "resonara-cli: --addl-vr needs --box\n" + tryHelp},
-        {"additional volume as the window reads it", {"--box", "--addl-vr", "-0"},
+        {"additional volume as the window reads it",
+         {"--box", "--addl-vr", "-0"},
          "resonara-cli: --addl-vr: \"-0\" is not a number\n" + tryHelp},
         {"mode without a picture", {"--mode", "power"}, "resonara-cli: --mode needs --svg or --png\n" + tryHelp},
-        {"unknown mode", {"--svg", "x.svg", "--mode=both"}, "resonara-cli: --mode: \"both\" is not output or power\n" + tryHelp},
+        {"unknown mode",
+         {"--svg", "x.svg", "--mode=both"},
+         "resonara-cli: --mode: \"both\" is not output or power\n" + tryHelp},
         {"box takes no value", {"--box=1"}, "resonara-cli: --box takes no value\n" + tryHelp},
         // Echoed text stays on one line and cannot pass for results.
-        {"control characters in a value", {"--fs", "5\n\nVf: 999 liters"},
+        {"control characters in a value",
+         {"--fs", "5\n\nVf: 999 liters"},
          "resonara-cli: --fs: \"5\\n\\nVf: 999 liters\" is not a number\n" + tryHelp},
-        {"escape and backslash in an option", {"--\x1b[2J\\"},
+        {"escape and backslash in an option",
+         {"--\x1b[2J\\"},
          "resonara-cli: unknown option \"--\\x1b[2J\\\\\"\n" + tryHelp},
         // The window's fields cut a text at 31 characters; the command line refuses it.
-        {"32-character input", {"--fs", "1.000000000000000000000000000000e2"},
+        {"32-character input",
+         {"--fs", "1.000000000000000000000000000000e2"},
          "resonara-cli: --fs: value longer than 31 characters\n" + tryHelp},
-        {"32-character volume", {"--box", "--addl-vf=0.000000000000000000000000000001"},
+        {"32-character volume",
+         {"--box", "--addl-vf=0.000000000000000000000000000001"},
          "resonara-cli: --addl-vf: value longer than 31 characters\n" + tryHelp},
         {"CSV in a batch", {"--batch", "--csv", "x.csv"}, "resonara-cli: --batch cannot write --csv\n" + tryHelp},
     };
@@ -212,10 +221,10 @@ TEST(DesignerTest, HelpNamesEveryOptionAndTheExitStatuses) {
     const Outcome outcome = Design({"--fs", "24", "--help", "--bogus"});
     EXPECT_EQ(outcome.status, kExitSuccess);
     EXPECT_EQ(outcome.err, "");
-    for (const char* option : {"--qts", "--qes", "--fs", "--vas", "--pmax", "--diameter", "--xmax", "--dp", "--ports",
-                               "--gain", "--s ", "--units", "--json", "--curves", "--csv", "--box", "--addl-vf",
-                               "--addl-vr", "--svg", "--png", "--mode", "--help", "--version", "--design", "--batch",
-                               "--region", "--compare"}) {
+    for (const char* option :
+         {"--qts",  "--qes", "--fs",    "--vas",  "--pmax",    "--diameter", "--xmax",  "--dp",      "--ports",
+          "--gain", "--s ",  "--units", "--json", "--curves",  "--csv",      "--box",   "--addl-vf", "--addl-vr",
+          "--svg",  "--png", "--mode",  "--help", "--version", "--design",   "--batch", "--region",  "--compare"}) {
         EXPECT_NE(outcome.out.find(option), std::string::npos) << option;
     }
     EXPECT_NE(outcome.out.find("Exit status"), std::string::npos);

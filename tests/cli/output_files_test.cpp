@@ -111,13 +111,17 @@ std::vector<std::string> InFolder(std::vector<std::string> texts, const std::str
 // ones named before the bad one too.
 TEST_F(OutputFiles, BadTargetIsRefusedBeforeAnyFileIsTouched) {
     const TargetCase cases[] = {
-        {"missing folder", {"--csv", "@/a.csv", "--svg", "@/missing/x.svg"},
+        {"missing folder",
+         {"--csv", "@/a.csv", "--svg", "@/missing/x.svg"},
          "resonara-cli: --svg: cannot write \"@/missing/x.svg\": No such file or directory\n"},
-        {"same file twice", {"--csv", "@/a.csv", "--svg", "@/a.csv"},
+        {"same file twice",
+         {"--csv", "@/a.csv", "--svg", "@/a.csv"},
          "resonara-cli: --csv and --svg name the same file \"@/a.csv\"\n"},
-        {"same file by another name", {"--csv", "@/a.csv", "--png", "@/./a.csv"},
+        {"same file by another name",
+         {"--csv", "@/a.csv", "--png", "@/./a.csv"},
          "resonara-cli: --csv and --png name the same file \"@/./a.csv\"\n"},
-        {"a device", {"--csv", "@/a.csv", "--png", "/dev/full"},
+        {"a device",
+         {"--csv", "@/a.csv", "--png", "/dev/full"},
          "resonara-cli: --png: cannot write \"/dev/full\": not a regular file\n"},
         {"a folder", {"--svg", "@"}, "resonara-cli: --svg: cannot write \"@\": Is a directory\n"},
     };

@@ -157,8 +157,9 @@ TEST(ProgramTest, PngIsPaintedHeadlessUnderAnyPlatformAndQuietly) {
     for (const char* platform : {"xcb", "wayland", "bogus", ""}) {
         SCOPED_TRACE(platform);
         std::remove(png.c_str());
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=" +
-                                    std::string(platform) + " " + Program() + " --png '" + png + "' 2>'" + err + "'";
+        const std::string command =
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=" + std::string(platform) + " " +
+            Program() + " --png '" + png + "' 2>'" + err + "'";
         EXPECT_EQ(ShellStatus(command), 0);
         EXPECT_EQ(ReadFile(err), "");
         EXPECT_EQ(ReadFile(png).substr(1, 3), "PNG");

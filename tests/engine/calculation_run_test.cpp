@@ -66,14 +66,24 @@ struct RefusalCase {
 TEST(RunCalculation, RefusesFirstZeroDriverValueInOrder) {
     const RefusalCase cases[] = {
         {"Qts zero stops first", [](BoxDesign& d) { d.Qts = 0; }, kQtsZeroMessage},
-        {"Qts and Qes zero name only Qts", [](BoxDesign& d) { d.Qts = 0; d.Qes = 0; }, kQtsZeroMessage},
+        {"Qts and Qes zero name only Qts",
+         [](BoxDesign& d) {
+             d.Qts = 0;
+             d.Qes = 0;
+         },
+         kQtsZeroMessage},
         {"Qes zero", [](BoxDesign& d) { d.Qes = 0; }, kQesZeroMessage},
         {"Vas zero", [](BoxDesign& d) { d.Vas = 0; }, kVasZeroMessage},
         {"Fs zero", [](BoxDesign& d) { d.Fs = 0; }, kFsZeroMessage},
         {"Pmax zero", [](BoxDesign& d) { d.Pmax = 0; }, kPmaxZeroMessage},
         {"Diameter zero", [](BoxDesign& d) { d.Diameter = 0; }, kDiameterZeroMessage},
         {"Xmax zero alone gives the last message", [](BoxDesign& d) { d.Xmax = 0; }, kXmaxZeroMessage},
-        {"Fs before Xmax", [](BoxDesign& d) { d.Xmax = 0; d.Fs = 0; }, kFsZeroMessage},
+        {"Fs before Xmax",
+         [](BoxDesign& d) {
+             d.Xmax = 0;
+             d.Fs = 0;
+         },
+         kFsZeroMessage},
         {"negative zero is zero", [](BoxDesign& d) { d.Vas = -0.0; }, kVasZeroMessage},
         {"NaN is refused like zero", [](BoxDesign& d) { d.Pmax = NAN; }, kPmaxZeroMessage},
     };

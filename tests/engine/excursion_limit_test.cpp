@@ -13,9 +13,9 @@
 namespace resonara {
 namespace {
 
-using testing::StartupDesign;
-using testing::DesignCase;
 using testing::CaseInputs;
+using testing::DesignCase;
+using testing::StartupDesign;
 
 struct Computed {
     BoxDesign design;

@@ -78,7 +78,8 @@ TEST(FillMaximumOutput, EfficiencyAndRatedLevelDependOnDriverAlone) {
             EXPECT_NEAR(c.output.SPLth, 117.46, 0.005) << "S " << S << " Gain " << gain;
             // The closed-box driver is the passband's own second-order section.
             EXPECT_FLOAT_EQ(static_cast<float>(c.output.Fc), c.design.Fb) << "S " << S << " Gain " << gain;
-            EXPECT_FLOAT_EQ(static_cast<float>(c.output.Qtc), static_cast<float>(c.Qbp)) << "S " << S << " Gain " << gain;
+            EXPECT_FLOAT_EQ(static_cast<float>(c.output.Qtc), static_cast<float>(c.Qbp))
+                << "S " << S << " Gain " << gain;
             const double peak = *std::max_element(c.design.curveC.begin(), c.design.curveC.end());
             EXPECT_NEAR(peak - c.output.SPLth, gain, 1.26) << "S " << S << " Gain " << gain;
         }

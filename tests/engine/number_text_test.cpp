@@ -191,14 +191,15 @@ TEST(NumberTextTest, NonFiniteValuesWriteInfAndNanWhateverTheirSign) {
 }
 
 TEST(NumberTextTest, ShownValuesReadBackUnchanged) {
-    const double doubles[] = {0.342,   186.16,   6.574178352872,       -2604.31,   1e-300,
-                              1e-320,  kDenormMin, 2.2250738585072e-308, 1.79769313486231e308, -kInf};
+    const double doubles[] = {
+        0.342, 186.16, 6.574178352872, -2604.31, 1e-300, 1e-320, kDenormMin, 2.2250738585072e-308, 1.79769313486231e308,
+        -kInf};
     for (double value : doubles) {
         SCOPED_TRACE(FormatDouble(value));
         ExpectReading(ParseDouble(FormatDouble(value)), std::optional<double>(value));
     }
-    const float floats[] = {42.6771f, -55.3708f, 3.40282e38f, 1.17549e-38f, 1e-40f,
-                            std::numeric_limits<float>::denorm_min(), kFloatInf};
+    const float floats[] = {
+        42.6771f, -55.3708f, 3.40282e38f, 1.17549e-38f, 1e-40f, std::numeric_limits<float>::denorm_min(), kFloatInf};
     for (float value : floats) {
         SCOPED_TRACE(FormatFloat(value));
         ExpectReading(ParseFloat(FormatFloat(value)), std::optional<float>(value));

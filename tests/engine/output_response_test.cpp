@@ -69,8 +69,8 @@ TEST(SystemPolynomial, BandEdgesSitThreeDbBelowGainAndFbAtGain) {
                 BoxDesign design = WithDriver(driver, S, gain);
                 ComputeAlignment(design, ChooseAlignmentOption(design));
                 const SystemPolynomial p = MakeSystemPolynomial(design);
-                const std::string where = std::string(driver.name) + " S " + std::to_string(S) + " Gain " +
-                                          std::to_string(gain);
+                const std::string where =
+                    std::string(driver.name) + " S " + std::to_string(S) + " Gain " + std::to_string(gain);
                 EXPECT_NEAR(p.Level_dB(design.Fl), gain - 3, 0.01) << where;
                 EXPECT_NEAR(p.Level_dB(design.Fh), gain - 3, 0.01) << where;
                 EXPECT_NEAR(p.Level_dB(design.Fb), gain, 0.01) << where;
@@ -157,8 +157,7 @@ void ExpectSameBits(const BoxDesign& aligned, const std::string& where) {
     const ResponseCurve reference = SevenPassCurve(aligned);
     for (std::size_t i = 0; i < kCurveSamples; ++i) {
         ASSERT_EQ(std::bit_cast<std::uint64_t>(design.curveA[i]), std::bit_cast<std::uint64_t>(reference[i]))
-            << where << " at " << CurveFrequency_Hz(i) << " Hz: " << design.curveA[i] << " against "
-            << reference[i];
+            << where << " at " << CurveFrequency_Hz(i) << " Hz: " << design.curveA[i] << " against " << reference[i];
     }
 }
 

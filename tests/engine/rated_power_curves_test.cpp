@@ -16,11 +16,11 @@
 namespace resonara {
 namespace {
 
-using testing::SelectS;
 using testing::AfterRun;
-using testing::StartupDesign;
-using testing::DesignCase;
 using testing::CaseInputs;
+using testing::DesignCase;
+using testing::SelectS;
+using testing::StartupDesign;
 
 // What the run had at hand, from the metric record it left.
 ExcursionDrive DriveOf(BoxDesign design) {

@@ -31,8 +31,8 @@ constexpr IconCase kIconCases[] = {
 bool Within(int value, int first, int last) { return value >= first && value <= last; }
 
 QColor ExpectedColour(const IconCase& icon, int column, int row) {
-    const bool slot = Within(row, icon.slotFirstRow, icon.slotLastRow) &&
-                      Within(column, icon.slotFirstColumn, icon.slotLastColumn);
+    const bool slot =
+        Within(row, icon.slotFirstRow, icon.slotLastRow) && Within(column, icon.slotFirstColumn, icon.slotLastColumn);
     const bool bar = Within(column, icon.barFirstColumn, icon.barLastColumn) && !slot;
     return bar ? QColor(255, 0, 0) : QColor(0, 0, 0);
 }
@@ -59,9 +59,8 @@ TEST_P(InstalledIconTest, IsTheOpaqueRedBarWithItsSlot) {
         for (int column = 0; column < icon.size_px; ++column) {
             const QColor expected = ExpectedColour(icon, column, row);
             if (image.pixelColor(column, row) != expected && ++wrong <= 5)
-                ADD_FAILURE() << "pixel (" << column << ", " << row << ") should be "
-                              << expected.name().toStdString() << ", is "
-                              << image.pixelColor(column, row).name().toStdString();
+                ADD_FAILURE() << "pixel (" << column << ", " << row << ") should be " << expected.name().toStdString()
+                              << ", is " << image.pixelColor(column, row).name().toStdString();
         }
     }
     EXPECT_EQ(wrong, 0);

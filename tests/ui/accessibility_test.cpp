@@ -52,8 +52,8 @@ void ExpectWalkableByAScreenReader(const CDialog& dialog) {
         if (control.id == kNoControlId) continue;
         const QWidget* widget = dialog.GetDlgItem(control.id);
         if ((widget->focusPolicy() & Qt::TabFocus) == 0) continue;
-        EXPECT_TRUE(reached.count(widget) == 1) << dialog.Template().caption << ": control " << control.id
-                                                 << " not reached by the walk";
+        EXPECT_TRUE(reached.count(widget) == 1)
+            << dialog.Template().caption << ": control " << control.id << " not reached by the walk";
     }
 }
 
@@ -127,11 +127,16 @@ TEST_F(AccessibilityTest, ButtonsAndCheckBoxesAreNamedByTheirText) {
         const char* name;
     };
     constexpr ButtonCase kButtons[] = {
-        {kCalculateButton, "Calculate"},      {kOutputResponseCheck, "Output Response"},
-        {kPowerResponseCheck, "Power Response"}, {kS05Check, "0.5"},
-        {kS06Check, "0.6"},                   {kS07Check, "0.7"},
-        {kWebsiteButton, "www.resonara.example"}, {kAudioBooksButton, "Audio Books"},
-        {IDOK, "OK"},                         {IDCANCEL, "Cancel"},
+        {kCalculateButton, "Calculate"},
+        {kOutputResponseCheck, "Output Response"},
+        {kPowerResponseCheck, "Power Response"},
+        {kS05Check, "0.5"},
+        {kS06Check, "0.6"},
+        {kS07Check, "0.7"},
+        {kWebsiteButton, "www.resonara.example"},
+        {kAudioBooksButton, "Audio Books"},
+        {IDOK, "OK"},
+        {IDCANCEL, "Cancel"},
     };
     for (const ButtonCase& button : kButtons) EXPECT_EQ(NameOf(main_, button.id), button.name) << button.id;
 
@@ -264,9 +269,12 @@ TEST(AccessibleNamesTest, MnemonicMarksAreNotSpoken) {
         const char* spoken;
     };
     constexpr Case kCases[] = {
-        {"&Box Calculator", "Box Calculator"}, {"Fish && Chips", "Fish & Chips"},
-        {"0.5", "0.5"},                         {"Trailing &", "Trailing &"},
-        {"&&&x", "&x"},                          {"", ""},
+        {"&Box Calculator", "Box Calculator"},
+        {"Fish && Chips", "Fish & Chips"},
+        {"0.5", "0.5"},
+        {"Trailing &", "Trailing &"},
+        {"&&&x", "&x"},
+        {"", ""},
     };
     for (const Case& c : kCases) EXPECT_EQ(WithoutMnemonic(c.text), c.spoken) << c.text;
 }

@@ -54,11 +54,19 @@ void ExpectFigures(const CDialog& box, const BoxFigures& expected) {
 
 // Vf 42.6771, Vr 55.3708, Lp 44.5419, Dp 16, one port: 8^2 x 44.5419 x 3.14159 x 0.001.
 constexpr BoxFigures kStartupDesignBox{
-    .vf = "42.6771", .vr = "55.3708", .portVolume = "8.95567", .addlVf = "0", .addlVr = "0",
-    .totalVf = "51.6327", .totalVr = "55.3708", .totalVolume = "107.004", .length = "47.4751",
-    .width = "76.9097", .frontDepth = "14.1409", .rearDepth = "15.1647",
+    .vf = "42.6771",
+    .vr = "55.3708",
+    .portVolume = "8.95567",
+    .addlVf = "0",
+    .addlVr = "0",
+    .totalVf = "51.6327",
+    .totalVr = "55.3708",
+    .totalVolume = "107.004",
+    .length = "47.4751",
+    .width = "76.9097",
+    .frontDepth = "14.1409",
+    .rearDepth = "15.1647",
 };
-
 
 void ExpectLabels(const CDialog& box, bool english) {
     for (const BoxLabelShown& row : kBoxLabelsShown) {
@@ -99,8 +107,17 @@ TEST_F(BoxCalculatorFromMenuTest, AfterACalculationItOpensWithTheRecordsFigures)
 // depths are zero divided by zero.
 TEST_F(BoxCalculatorFromMenuTest, BeforeAnyCalculationItCopiesZeros) {
     OpenBoxCalculator([](CDialog& box) {
-        ExpectFigures(box, {.vf = "0", .vr = "0", .portVolume = "0", .addlVf = "0", .addlVr = "0", .totalVf = "0",
-                            .totalVr = "0", .totalVolume = "0", .length = "0", .width = "0", .frontDepth = "nan",
+        ExpectFigures(box, {.vf = "0",
+                            .vr = "0",
+                            .portVolume = "0",
+                            .addlVf = "0",
+                            .addlVr = "0",
+                            .totalVf = "0",
+                            .totalVr = "0",
+                            .totalVolume = "0",
+                            .length = "0",
+                            .width = "0",
+                            .frontDepth = "nan",
                             .rearDepth = "nan"});
         CancelBox(box);
     });
@@ -124,13 +141,24 @@ TEST_F(BoxCalculatorFromMenuTest, AdditionalVolumesTakenByCalculateEnterTheNextO
         TypeInto(box, kBoxAddlVfEdit, "5");
         TypeInto(box, kBoxAddlVrEdit, "2");
         Click(box, kBoxCalculateButton);
-        ExpectFigures(box, {.totalVf = "56.6328", .totalVr = "57.3708", .totalVolume = "114.004", .length = "47.4751",
-                            .width = "76.9097", .frontDepth = "15.5103", .rearDepth = "15.7124"});
+        ExpectFigures(box, {.totalVf = "56.6328",
+                            .totalVr = "57.3708",
+                            .totalVolume = "114.004",
+                            .length = "47.4751",
+                            .width = "76.9097",
+                            .frontDepth = "15.5103",
+                            .rearDepth = "15.7124"});
         CancelBox(box);
     });
     OpenBoxCalculator([](CDialog& box) {
-        ExpectFigures(box, {.addlVf = "5", .addlVr = "2", .totalVf = "56.6327", .totalVr = "57.3708",
-                            .totalVolume = "114.004", .length = "48.4886", .width = "78.5515", .frontDepth = "14.8687",
+        ExpectFigures(box, {.addlVf = "5",
+                            .addlVr = "2",
+                            .totalVf = "56.6327",
+                            .totalVr = "57.3708",
+                            .totalVolume = "114.004",
+                            .length = "48.4886",
+                            .width = "78.5515",
+                            .frontDepth = "14.8687",
                             .rearDepth = "15.0625"});
         CancelBox(box);
     });
@@ -177,8 +205,12 @@ TEST_F(BoxCalculatorFromMenuTest, EnglishUnitsGiveEnglishLabelsAndFigures) {
     Calculate();
     OpenBoxCalculator([](CDialog& box) {
         ExpectLabels(box, true);
-        ExpectFigures(box, {.vf = "2604.31", .vr = "3378.93", .portVolume = "546.508", .totalVolume = "6529.76",
-                            .length = "18.691", .width = "30.2794"});
+        ExpectFigures(box, {.vf = "2604.31",
+                            .vr = "3378.93",
+                            .portVolume = "546.508",
+                            .totalVolume = "6529.76",
+                            .length = "18.691",
+                            .width = "30.2794"});
         CancelBox(box);
     });
 }
@@ -215,9 +247,18 @@ const BoxDesign kMetricExample = DesignForBox(10, 20, 10, 10, false);
 TEST_F(BoxCalculatorWindowTest, MetricExampleOpensWithItsBox) {
     Open(kMetricExample, [](CDialog& box) {
         ExpectLabels(box, false);
-        ExpectFigures(box, {.vf = "10", .vr = "20", .portVolume = "0.785398", .addlVf = "0", .addlVr = "0",
-                            .totalVf = "10.7854", .totalVr = "20", .totalVolume = "30.7854", .length = "31.3411",
-                            .width = "50.7727", .frontDepth = "6.77784", .rearDepth = "12.5686"});
+        ExpectFigures(box, {.vf = "10",
+                            .vr = "20",
+                            .portVolume = "0.785398",
+                            .addlVf = "0",
+                            .addlVr = "0",
+                            .totalVf = "10.7854",
+                            .totalVr = "20",
+                            .totalVolume = "30.7854",
+                            .length = "31.3411",
+                            .width = "50.7727",
+                            .frontDepth = "6.77784",
+                            .rearDepth = "12.5686"});
         CancelBox(box);
     });
 }
@@ -227,8 +268,13 @@ TEST_F(BoxCalculatorWindowTest, LengthAndWidthTypedBeforeCalculateGiveNewDepths)
         TypeInto(box, kBoxLengthEdit, "40");
         TypeInto(box, kBoxWidthEdit, "30");
         Click(box, kBoxCalculateButton);
-        ExpectFigures(box, {.totalVf = "10.7854", .totalVr = "20", .totalVolume = "30.7854", .length = "40",
-                            .width = "30", .frontDepth = "8.98783", .rearDepth = "16.6667"});
+        ExpectFigures(box, {.totalVf = "10.7854",
+                            .totalVr = "20",
+                            .totalVolume = "30.7854",
+                            .length = "40",
+                            .width = "30",
+                            .frontDepth = "8.98783",
+                            .rearDepth = "16.6667"});
         EXPECT_FALSE(box.IsEnded());
         CancelBox(box);
     });
@@ -237,8 +283,13 @@ TEST_F(BoxCalculatorWindowTest, LengthAndWidthTypedBeforeCalculateGiveNewDepths)
 TEST_F(BoxCalculatorWindowTest, EnglishExampleOpensWithItsBox) {
     Open(DesignForBox(600, 1200, 4, 4, true), [](CDialog& box) {
         ExpectLabels(box, true);
-        ExpectFigures(box, {.vf = "600", .vr = "1200", .portVolume = "50.2654", .totalVolume = "1850.27",
-                            .length = "12.2766", .width = "19.8881", .frontDepth = "2.6633",
+        ExpectFigures(box, {.vf = "600",
+                            .vr = "1200",
+                            .portVolume = "50.2654",
+                            .totalVolume = "1850.27",
+                            .length = "12.2766",
+                            .width = "19.8881",
+                            .frontDepth = "2.6633",
                             .rearDepth = "4.91485"});
         CancelBox(box);
     });
@@ -286,8 +337,13 @@ TEST_F(BoxCalculatorWindowTest, BadFieldIsReportedAndTheFiguresBeforeItAreUsed) 
         EXPECT_EQ(services_.MessageBoxes()[0].text, "Please enter a number.");
         EXPECT_EQ(services_.MessageBoxes()[0].flags, 0x30u);
         EXPECT_EQ(box.GetFocusId(), kBoxAddlVfEdit);
-        ExpectFigures(box, {.addlVf = "0", .addlVr = "0", .totalVr = "20", .length = "40", .width = "30",
-                            .frontDepth = "8.98783", .rearDepth = "16.6667"});
+        ExpectFigures(box, {.addlVf = "0",
+                            .addlVr = "0",
+                            .totalVr = "20",
+                            .length = "40",
+                            .width = "30",
+                            .frontDepth = "8.98783",
+                            .rearDepth = "16.6667"});
         CancelBox(box);
     });
 }

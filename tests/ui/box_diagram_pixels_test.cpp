@@ -59,8 +59,10 @@ TEST_F(BoxDiagramPixelsTest, DriverIsABlackDiscWithAGreenRim) {
     const QImage image = Opened();
     EXPECT_EQ(PixelAt(image, kDriverCentre.x(), kDriverCentre.y()), kBlackRgb);
     const std::pair<const char*, QPoint> outside[] = {
-        {"from the left", {345, 163}}, {"from the right", {475, 163}},
-        {"from above", {412, 100}},    {"from below", {412, 230}},
+        {"from the left", {345, 163}},
+        {"from the right", {475, 163}},
+        {"from above", {412, 100}},
+        {"from below", {412, 230}},
     };
     for (const auto& [name, start] : outside) {
         EXPECT_EQ(FirstDrawn(image, start, kDriverCentre), kCurveGreenRgb) << name;
@@ -82,16 +84,17 @@ TEST_F(BoxDiagramPixelsTest, RedBoxLinesCrossTheDisc) {
 TEST_F(BoxDiagramPixelsTest, FrontFaceBaffleAndBackEdgesAreRed) {
     const QImage image = Opened();
     const std::pair<const char*, QPoint> onLines[] = {
-        {"front face left", {300, 200}},   {"front face bottom", {375, 275}},
-        {"baffle left", {337, 163}},       {"baffle right", {487, 163}},
-        {"baffle top", {412, 88}},         {"baffle bottom", {412, 238}},
-        {"back face top", {450, 50}},      {"back face right", {525, 125}},
-        {"upper left depth", {337, 88}},   {"lower right depth", {487, 238}},
+        {"front face left", {300, 200}},   {"front face bottom", {375, 275}}, {"baffle left", {337, 163}},
+        {"baffle right", {487, 163}},      {"baffle top", {412, 88}},         {"baffle bottom", {412, 238}},
+        {"back face top", {450, 50}},      {"back face right", {525, 125}},   {"upper left depth", {337, 88}},
+        {"lower right depth", {487, 238}},
     };
     for (const auto& [name, point] : onLines) EXPECT_EQ(PixelAt(image, point.x(), point.y()), kCurveRedRgb) << name;
     // The back face's left and bottom edges and the lower left depth edge behind the baffle are hidden.
     const std::pair<const char*, QPoint> hidden[] = {
-        {"back face left", {375, 100}}, {"back face bottom", {500, 200}}, {"behind the baffle", {356, 219}},
+        {"back face left", {375, 100}},
+        {"back face bottom", {500, 200}},
+        {"behind the baffle", {356, 219}},
     };
     for (const auto& [name, point] : hidden) EXPECT_NE(PixelAt(image, point.x(), point.y()), kCurveRedRgb) << name;
 }
@@ -101,7 +104,10 @@ TEST_F(BoxDiagramPixelsTest, FrontFaceBaffleAndBackEdgesAreRed) {
 TEST_F(BoxDiagramPixelsTest, LettersStandOnWhiteCellsAtTheirPoints) {
     const QImage image = Opened();
     const std::pair<const char*, QPoint> letters[] = {
-        {"L", {375, 280}}, {"W", {280, 200}}, {"Df", {302, 90}}, {"Dr", {339, 53}},
+        {"L", {375, 280}},
+        {"W", {280, 200}},
+        {"Df", {302, 90}},
+        {"Dr", {339, 53}},
     };
     constexpr int kSearch_px = 24;
     for (const auto& [text, corner] : letters) {

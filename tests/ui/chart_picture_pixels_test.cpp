@@ -48,8 +48,7 @@ TEST_F(ChartPicturePixelsTest, CutPictureIsTheChartRegionOfTheClientArea) {
         ASSERT_EQ(cut.size(), region.size());
         EXPECT_TRUE(cut == window_.PaintClientToImage().copy(region).convertToFormat(QImage::Format_RGB32)) << mode;
         // What the screen shows there too: no control lies over the chart.
-        EXPECT_TRUE(cut == window_.ClientArea()->grab(region).toImage().convertToFormat(QImage::Format_RGB32))
-            << mode;
+        EXPECT_TRUE(cut == window_.ClientArea()->grab(region).toImage().convertToFormat(QImage::Format_RGB32)) << mode;
     }
 }
 

@@ -22,7 +22,7 @@ constexpr int kGridRowStep_px = 25;
 constexpr int kPlotRows = kPlotBottom - kPlotTop;  // 240..489 by column; row 490 is the axis
 
 // x = trunc(((log10 f - 1) / 2) * 670 + 70) for f = 10..100 by 10, 200..1000 by 100.
-constexpr int kGridColumns[] = {70, 170, 229, 271, 304, 330, 353, 372, 389, 405,
+constexpr int kGridColumns[] = {70,  170, 229, 271, 304, 330, 353, 372, 389, 405,
                                 505, 564, 606, 639, 665, 688, 707, 724, 740};
 
 bool IsGridColumn(int x) {
@@ -52,8 +52,7 @@ void ExpectFrameAndGrid(const QImage& image) {
     for (int x = kPlotLeft; x <= kPlotRight; ++x) EXPECT_EQ(PixelAt(image, x, 491), kBlackRgb) << "column " << x;
     EXPECT_EQ(PixelAt(image, 740, 490), kBlackRgb);
     for (int x : kGridColumns) {
-        EXPECT_EQ(CountPixels(image, QRect(x, kPlotTop, 1, kPlotRows), kGridGreyRgb), kPlotRows)
-            << "grid column " << x;
+        EXPECT_EQ(CountPixels(image, QRect(x, kPlotTop, 1, kPlotRows), kGridGreyRgb), kPlotRows) << "grid column " << x;
     }
     for (int y = kPlotTop; y <= kPlotBottom; y += kGridRowStep_px) {
         EXPECT_EQ(CountPixels(image, QRect(kPlotLeft, y, kPlotRight - kPlotLeft, 1), kGridGreyRgb),

@@ -15,7 +15,9 @@ namespace {
 
 // A command table runs only on objects of its own window class.
 template <class Window, class Row>
-concept RunsTable = requires(Window& window, std::span<const Row> table) { RunCommand(window, table, 0); };
+concept RunsTable = requires(Window& window, std::span<const Row> table) {
+    RunCommand(window, table, 0);
+};
 static_assert(RunsTable<TestDialog, CommandRow<TestDialog>>);
 static_assert(!RunsTable<CDialog, CommandRow<TestDialog>>, "a base class runs a window's table");
 static_assert(!RunsTable<TestDialog, CommandRow<CDialog>>, "a window runs another class's table");

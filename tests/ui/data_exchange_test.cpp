@@ -96,10 +96,10 @@ TEST_F(DataExchangeTest, ReadingBackKeepsOnlyTheDigitsShown) {
 TEST_F(DataExchangeTest, FailureShowsTheBoxAndSelectsTheBadField) {
     dialog_.record = {0, 1.0, 2.0f, "u", 3.0};
     dialog_.UpdateData(false);
-    dialog_.CheckDlgButton(kFlagId, true);      // row 1, before the bad field
-    dialog_.SetDlgItemText(kValueId, "7.5");    // row 2
-    dialog_.SetDlgItemText(kResultId, "4x");    // row 3: does not parse
-    dialog_.SetDlgItemText(kUnitId, "v");       // rows 4 and 5 after it
+    dialog_.CheckDlgButton(kFlagId, true);    // row 1, before the bad field
+    dialog_.SetDlgItemText(kValueId, "7.5");  // row 2
+    dialog_.SetDlgItemText(kResultId, "4x");  // row 3: does not parse
+    dialog_.SetDlgItemText(kUnitId, "v");     // rows 4 and 5 after it
     dialog_.SetDlgItemText(kLaterId, "9");
     services_.ExpectMessageBox();
 

@@ -40,17 +40,23 @@ protected:
 };
 
 const std::vector<std::pair<int, const char*>> kStartupShown = {
-    {kQtsEdit, "0.342"},  {kQesEdit, "0.353"}, {kFsEdit, "24"},          {kVasEdit, "186.16"},
-    {kPmaxEdit, "500"},   {kDiameterEdit, "30.38"}, {kXmaxEdit, "6"},    {kDpEdit, "16"},
-    {kPortsEdit, "1"},    {kGainEdit, "0"},    {kVfEdit, "0"},           {kVasUnit, " liters"},
-    {kDpUnit, " cm"},
+    {kQtsEdit, "0.342"},      {kQesEdit, "0.353"},   {kFsEdit, "24"},  {kVasEdit, "186.16"}, {kPmaxEdit, "500"},
+    {kDiameterEdit, "30.38"}, {kXmaxEdit, "6"},      {kDpEdit, "16"},  {kPortsEdit, "1"},    {kGainEdit, "0"},
+    {kVfEdit, "0"},           {kVasUnit, " liters"}, {kDpUnit, " cm"},
 };
 
 TEST_F(DesignOpeningTest, FieldsShowTheFilesValuesAndNothingIsCalculated) {
     OpenWith(R"({"name": "12-inch sub", "Qts": 0.38, "Fs": 28, "Vas": 120, "Gain": 1.5, "s": 0.6})");
     EXPECT_TRUE(services_.MessageBoxes().empty());
-    ExpectShown({{kQtsEdit, "0.38"}, {kFsEdit, "28"}, {kVasEdit, "120"}, {kGainEdit, "1.5"},
-                 {kQesEdit, "0.353"}, {kDpEdit, "16"}, {kVfEdit, "0"}, {kFbEdit, "0"}, {kLpEdit, "0"}});
+    ExpectShown({{kQtsEdit, "0.38"},
+                 {kFsEdit, "28"},
+                 {kVasEdit, "120"},
+                 {kGainEdit, "1.5"},
+                 {kQesEdit, "0.353"},
+                 {kDpEdit, "16"},
+                 {kVfEdit, "0"},
+                 {kFbEdit, "0"},
+                 {kLpEdit, "0"}});
     EXPECT_TRUE(window_.IsDlgButtonChecked(kS06Check));
     EXPECT_FALSE(window_.IsDlgButtonChecked(kS07Check));
     EXPECT_EQ(window_.Design().calculated, 0);
@@ -66,8 +72,15 @@ TEST_F(DesignOpeningTest, FieldsShowTheFilesValuesAndNothingIsCalculated) {
 TEST_F(DesignOpeningTest, EnglishFileShowsItsValuesInEnglishUnits) {
     OpenWith(R"({"units": "english", "Vas": 5, "Dp": 4, "Xmax": 0.5})");
     EXPECT_TRUE(services_.MessageBoxes().empty());
-    ExpectShown({{kVasEdit, "5"}, {kDpEdit, "4"}, {kXmaxEdit, "0.5"}, {kDiameterEdit, "11.960629921212"},
-                 {kVasUnit, " ft3"}, {kDpUnit, " in"}, {kXmaxUnit, " in"}, {kVfUnit, " in3"}, {kLpUnit, " in"}});
+    ExpectShown({{kVasEdit, "5"},
+                 {kDpEdit, "4"},
+                 {kXmaxEdit, "0.5"},
+                 {kDiameterEdit, "11.960629921212"},
+                 {kVasUnit, " ft3"},
+                 {kDpUnit, " in"},
+                 {kXmaxUnit, " in"},
+                 {kVfUnit, " in3"},
+                 {kLpUnit, " in"}});
     EXPECT_TRUE(window_.Design().english);
     EXPECT_TRUE(window_.IsDlgButtonChecked(kS07Check));
 

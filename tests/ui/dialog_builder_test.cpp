@@ -90,10 +90,10 @@ TEST_F(DialogBuilderTest, GeometryIsDialogUnitsInPixels) {
         QRect pixels;
     };
     const Case cases[] = {
-        {"edit 40,25 40x14", kValueId, QRect(60, 41, 60, 23)},      // 40.625 -> 41, 22.75 -> 23
+        {"edit 40,25 40x14", kValueId, QRect(60, 41, 60, 23)},        // 40.625 -> 41, 22.75 -> 23
         {"read-only 40,45 40x12", kResultId, QRect(60, 73, 60, 20)},  // 73.125 -> 73, 19.5 -> 20
         {"check 10,64 40x10", kFlagId, QRect(15, 104, 60, 16)},       // 16.25 -> 16
-        {"label 81,45 25x8", kUnitId, QRect(122, 73, 38, 13)},       // 121.5 -> 122, 37.5 -> 38
+        {"label 81,45 25x8", kUnitId, QRect(122, 73, 38, 13)},        // 121.5 -> 122, 37.5 -> 38
     };
     for (const Case& c : cases) EXPECT_EQ(open_.GetDlgItem(c.id)->geometry(), c.pixels) << c.name;
     // 415,100 13x8: 622.5 -> 623, 162.5 -> 163, 19.5 -> 20.

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QColor>
-#include <QImage>
 #include <QIcon>
+#include <QImage>
 #include <QPalette>
 #include <QWidget>
 

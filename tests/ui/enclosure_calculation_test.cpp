@@ -55,10 +55,9 @@ TEST_F(EnclosureCalculationTest, ZeroQtsStopsAndPutsTheDriverBackButKeepsPortAnd
     };
     // The seven driver values return to what they showed; Dp, Gain and Ports keep what was typed.
     constexpr Edit kEdits[] = {
-        {kQtsEdit, "0", "0.342"},    {kQesEdit, "0.5", "0.353"}, {kVasEdit, "100", "186.16"},
-        {kFsEdit, "30", "24"},       {kPmaxEdit, "250", "500"},  {kDiameterEdit, "20", "30.38"},
-        {kXmaxEdit, "9", "6"},       {kDpEdit, "12", "12"},      {kGainEdit, "3", "3"},
-        {kPortsEdit, "2", "2"},
+        {kQtsEdit, "0", "0.342"},  {kQesEdit, "0.5", "0.353"},     {kVasEdit, "100", "186.16"}, {kFsEdit, "30", "24"},
+        {kPmaxEdit, "250", "500"}, {kDiameterEdit, "20", "30.38"}, {kXmaxEdit, "9", "6"},       {kDpEdit, "12", "12"},
+        {kGainEdit, "3", "3"},     {kPortsEdit, "2", "2"},
     };
     for (const Edit& edit : kEdits) Type(edit.control, edit.typed);
     services_.ExpectMessageBox();

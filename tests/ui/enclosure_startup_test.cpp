@@ -19,18 +19,30 @@ struct ShownText {
 
 // The start-up record with doubles at 15 significant digits and floats at 6.
 constexpr ShownText kStartupFields[] = {
-    {"Qts", kQtsEdit, "0.342"},         {"Qes", kQesEdit, "0.353"},
-    {"Fs", kFsEdit, "24"},              {"Vas", kVasEdit, "186.16"},
-    {"Pmax", kPmaxEdit, "500"},         {"Diameter", kDiameterEdit, "30.38"},
-    {"Xmax", kXmaxEdit, "6"},           {"Dp", kDpEdit, "16"},
-    {"Ports", kPortsEdit, "1"},         {"Gain", kGainEdit, "0"},
-    {"Vf", kVfEdit, "0"},               {"Vr", kVrEdit, "0"},
-    {"Fb", kFbEdit, "0"},               {"Fl", kFlEdit, "0"},
-    {"Fh", kFhEdit, "0"},               {"Lp", kLpEdit, "0"},
-    {"Vas unit", kVasUnit, " liters"},  {"Diameter unit", kDiameterUnit, " cm"},
-    {"Xmax unit", kXmaxUnit, " mm"},    {"Dp unit", kDpUnit, " cm"},
-    {"Vf unit", kVfUnit, " liters"},    {"Vr unit", kVrUnit, " liters"},
-    {"Lp unit", kLpUnit, " cm"},        {"website button", kWebsiteButton, "www.resonara.example"},
+    {"Qts", kQtsEdit, "0.342"},
+    {"Qes", kQesEdit, "0.353"},
+    {"Fs", kFsEdit, "24"},
+    {"Vas", kVasEdit, "186.16"},
+    {"Pmax", kPmaxEdit, "500"},
+    {"Diameter", kDiameterEdit, "30.38"},
+    {"Xmax", kXmaxEdit, "6"},
+    {"Dp", kDpEdit, "16"},
+    {"Ports", kPortsEdit, "1"},
+    {"Gain", kGainEdit, "0"},
+    {"Vf", kVfEdit, "0"},
+    {"Vr", kVrEdit, "0"},
+    {"Fb", kFbEdit, "0"},
+    {"Fl", kFlEdit, "0"},
+    {"Fh", kFhEdit, "0"},
+    {"Lp", kLpEdit, "0"},
+    {"Vas unit", kVasUnit, " liters"},
+    {"Diameter unit", kDiameterUnit, " cm"},
+    {"Xmax unit", kXmaxUnit, " mm"},
+    {"Dp unit", kDpUnit, " cm"},
+    {"Vf unit", kVfUnit, " liters"},
+    {"Vr unit", kVrUnit, " liters"},
+    {"Lp unit", kLpUnit, " cm"},
+    {"website button", kWebsiteButton, "www.resonara.example"},
 };
 
 TEST_F(EnclosureStartupTest, FieldsShowTheStartupValuesAndMetricLabels) {
@@ -62,9 +74,7 @@ TEST_F(EnclosureStartupTest, CaptionIsNameBlanksAndAddress) {
     EXPECT_EQ(window_.Window()->windowTitle().toStdString(), expected);
 }
 
-TEST_F(EnclosureStartupTest, ClientAreaIs768By554Pixels) {
-    EXPECT_EQ(window_.ClientArea()->size(), QSize(768, 554));
-}
+TEST_F(EnclosureStartupTest, ClientAreaIs768By554Pixels) { EXPECT_EQ(window_.ClientArea()->size(), QSize(768, 554)); }
 
 TEST_F(EnclosureStartupTest, WindowCarriesTheProgramIconInBothSizes) {
     const QList<QSize> sizes = window_.Window()->windowIcon().availableSizes();
@@ -79,12 +89,9 @@ struct MenuRow {
 };
 
 constexpr MenuRow kMenu129[] = {
-    {"&File", "&Exit", kFileExitCommand},
-    {"&Units", "&English", kUnitsEnglishCommand},
-    {"&Units", "&Metric", kUnitsMetricCommand},
-    {"&Box Calculator", "&Box Calculator", kBoxCalculatorCommand},
-    {"&Help", "&Online Help", kOnlineHelpCommand},
-    {"&Help", "&About", kAboutCommand},
+    {"&File", "&Exit", kFileExitCommand},          {"&Units", "&English", kUnitsEnglishCommand},
+    {"&Units", "&Metric", kUnitsMetricCommand},    {"&Box Calculator", "&Box Calculator", kBoxCalculatorCommand},
+    {"&Help", "&Online Help", kOnlineHelpCommand}, {"&Help", "&About", kAboutCommand},
 };
 
 TEST_F(EnclosureStartupTest, MenuBarHoldsMenu129NeitherCheckedNorGreyed) {

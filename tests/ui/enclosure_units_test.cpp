@@ -28,17 +28,26 @@ protected:
 // Vas 186.16 l * 0.0353146667, Diameter 30.38 cm and Dp 16 cm * 0.3937007874,
 // Xmax 6 mm / 25.4, each shown with 15 significant digits.
 const std::vector<std::pair<int, const char*>> kStartupInEnglish = {
-    {kVasEdit, "6.574178352872"},  {kDiameterEdit, "11.960629921212"}, {kXmaxEdit, "0.236220472440945"},
-    {kDpEdit, "6.2992125984"},     {kVfEdit, "0"},                     {kVrEdit, "0"},
-    {kLpEdit, "0"},                {kVasUnit, " ft3"},                 {kDiameterUnit, " in"},
-    {kXmaxUnit, " in"},            {kDpUnit, " in"},                   {kVfUnit, " in3"},
-    {kVrUnit, " in3"},             {kLpUnit, " in"},
+    {kVasEdit, "6.574178352872"},
+    {kDiameterEdit, "11.960629921212"},
+    {kXmaxEdit, "0.236220472440945"},
+    {kDpEdit, "6.2992125984"},
+    {kVfEdit, "0"},
+    {kVrEdit, "0"},
+    {kLpEdit, "0"},
+    {kVasUnit, " ft3"},
+    {kDiameterUnit, " in"},
+    {kXmaxUnit, " in"},
+    {kDpUnit, " in"},
+    {kVfUnit, " in3"},
+    {kVrUnit, " in3"},
+    {kLpUnit, " in"},
 };
 
 const std::vector<std::pair<int, const char*>> kStartupInMetric = {
-    {kVasEdit, "186.16"}, {kDiameterEdit, "30.38"}, {kXmaxEdit, "6"},           {kDpEdit, "16"},
-    {kVasUnit, " liters"}, {kDiameterUnit, " cm"},  {kXmaxUnit, " mm"},         {kDpUnit, " cm"},
-    {kVfUnit, " liters"}, {kVrUnit, " liters"},     {kLpUnit, " cm"},
+    {kVasEdit, "186.16"},  {kDiameterEdit, "30.38"}, {kXmaxEdit, "6"},   {kDpEdit, "16"},
+    {kVasUnit, " liters"}, {kDiameterUnit, " cm"},   {kXmaxUnit, " mm"}, {kDpUnit, " cm"},
+    {kVfUnit, " liters"},  {kVrUnit, " liters"},     {kLpUnit, " cm"},
 };
 
 TEST_F(EnclosureUnitsTest, StartupValuesSwitchToEnglishAndBack) {
@@ -81,8 +90,12 @@ TEST_F(EnclosureUnitsTest, UnitCommandsNeitherCalculateNorRepaint) {
 TEST_F(EnclosureUnitsTest, CalculationInEnglishShowsEnglishResults) {
     English();
     Calculate();
-    ExpectShown({{kVfEdit, "2604.31"}, {kVrEdit, "3378.93"}, {kLpEdit, "17.5362"}, {kFbEdit, "50.1253"},
-                 {kFlEdit, "30.857"}, {kFhEdit, "81.4254"}});
+    ExpectShown({{kVfEdit, "2604.31"},
+                 {kVrEdit, "3378.93"},
+                 {kLpEdit, "17.5362"},
+                 {kFbEdit, "50.1253"},
+                 {kFlEdit, "30.857"},
+                 {kFhEdit, "81.4254"}});
     ExpectShown({{kVasUnit, " ft3"}, {kVfUnit, " in3"}, {kVrUnit, " in3"}, {kLpUnit, " in"}});
 }
 

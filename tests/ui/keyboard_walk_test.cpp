@@ -47,10 +47,29 @@ void ShowActive(CDialog& dialog) {
 // The window's template order less the labels, group boxes and the hidden,
 // disabled OK, Cancel and "Audio Books".
 const std::vector<int> kMainWindowStops = {
-    kQtsEdit,      kVasEdit,        kFsEdit,         kVfEdit,          kFbEdit,           kFlEdit,
-    kQesEdit,      kPmaxEdit,       kDiameterEdit,   kXmaxEdit,        kCalculateButton,  kOutputResponseCheck,
-    kPowerResponseCheck, kDpEdit,   kPortsEdit,      kLpEdit,          kS05Check,         kS06Check,
-    kS07Check,     kVrEdit,         kFhEdit,         kGainEdit,        kWebsiteButton,
+    kQtsEdit,
+    kVasEdit,
+    kFsEdit,
+    kVfEdit,
+    kFbEdit,
+    kFlEdit,
+    kQesEdit,
+    kPmaxEdit,
+    kDiameterEdit,
+    kXmaxEdit,
+    kCalculateButton,
+    kOutputResponseCheck,
+    kPowerResponseCheck,
+    kDpEdit,
+    kPortsEdit,
+    kLpEdit,
+    kS05Check,
+    kS06Check,
+    kS07Check,
+    kVrEdit,
+    kFhEdit,
+    kGainEdit,
+    kWebsiteButton,
 };
 
 TEST_F(MainWindowTest, TabAndShiftTabVisitEveryControlInTemplateOrder) {
@@ -98,9 +117,9 @@ TEST_F(MainWindowTest, BoxCalculatorTabOrderIsItsTemplateOrder) {
     ASSERT_TRUE(box.Create());
     ShowActive(box);
     // The three hidden, disabled "Constrain" boxes and the labels are skipped.
-    ExpectTabOrder(box, {kBoxCalculateButton, IDCANCEL, kBoxLengthEdit, kBoxWidthEdit, kBoxFrontDepthEdit,
-                         kBoxVfEdit, kBoxPortVolumeEdit, kBoxTotalVolumeEdit, kBoxVrEdit, kBoxRearDepthEdit,
-                         kBoxAddlVfEdit, kBoxAddlVrEdit, kBoxTotalVfEdit, kBoxTotalVrEdit});
+    ExpectTabOrder(box, {kBoxCalculateButton, IDCANCEL, kBoxLengthEdit, kBoxWidthEdit, kBoxFrontDepthEdit, kBoxVfEdit,
+                         kBoxPortVolumeEdit, kBoxTotalVolumeEdit, kBoxVrEdit, kBoxRearDepthEdit, kBoxAddlVfEdit,
+                         kBoxAddlVrEdit, kBoxTotalVfEdit, kBoxTotalVrEdit});
 }
 
 TEST_F(MainWindowTest, AboutWindowTabStaysOnItsOnlyButton) {

@@ -29,7 +29,8 @@ TEST_F(RealMessageBoxTest, OkCancelInformationBoxShowsItsTextAndAnswersCancel) {
         box->button(QMessageBox::Cancel)->click();
     });
 
-    const int answer = RealServices().MessageBox(nullptr, "Click OK to go.\n x", "Online Help", MB_OKCANCEL | MB_ICONINFORMATION);
+    const int answer =
+        RealServices().MessageBox(nullptr, "Click OK to go.\n x", "Online Help", MB_OKCANCEL | MB_ICONINFORMATION);
 
     EXPECT_EQ(answer, IDCANCEL);
     EXPECT_EQ(text, "Click OK to go.\n x");

@@ -65,8 +65,9 @@ TEST_F(ModalRunTest, ObjectKeepsItsDataBetweenRuns) {
 
 TEST_F(ModalRunTest, UnexpectedModalDialogFailsTheTestByName) {
     TestDialog dialog(kOpenTemplate);
-    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(dialog.DoModal(), IDCANCEL),
-                            "unexpected modal dialog \"Open Test\" in ModalRunTest.UnexpectedModalDialogFailsTheTestByName");
+    EXPECT_NONFATAL_FAILURE(
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL),
+        "unexpected modal dialog \"Open Test\" in ModalRunTest.UnexpectedModalDialogFailsTheTestByName");
 }
 
 TEST_F(ModalRunTest, DriverLeavingTheDialogOpenFailsTheTest) {
@@ -76,8 +77,9 @@ TEST_F(ModalRunTest, DriverLeavingTheDialogOpenFailsTheTest) {
 }
 
 TEST_F(ModalRunTest, UnexpectedMessageBoxFailsTheTestByName) {
-    EXPECT_NONFATAL_FAILURE(Services().MessageBox(nullptr, "Surprise", "Caption", MB_OK),
-                            "unexpected message box \"Surprise\" in ModalRunTest.UnexpectedMessageBoxFailsTheTestByName");
+    EXPECT_NONFATAL_FAILURE(
+        Services().MessageBox(nullptr, "Surprise", "Caption", MB_OK),
+        "unexpected message box \"Surprise\" in ModalRunTest.UnexpectedMessageBoxFailsTheTestByName");
 }
 
 TEST_F(ModalRunTest, ShellOpenIsRecorded) {

@@ -34,8 +34,8 @@ std::string Tallies(const MonkeyReport& report) {
 }
 
 std::string Replay(const MonkeyReport& report) {
-    std::string text = "monkey: after event " + std::to_string(report.failedEvent) + " of seed " +
-                       std::to_string(report.seed) + ":";
+    std::string text =
+        "monkey: after event " + std::to_string(report.failedEvent) + " of seed " + std::to_string(report.seed) + ":";
     for (const std::string& what : report.broken) text += "\n  broken: " + what;
     text += "\nlast events:";
     for (const std::string& event : report.recentEvents) text += "\n  " + event;

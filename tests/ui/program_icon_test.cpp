@@ -26,15 +26,15 @@ struct Pixel {
 // slot in rows 2 and 3 and columns 5 to 10.
 TEST(ProgramIconTest, BothSizesShowTheRedBarWithItsSlot) {
     const Pixel big[] = {
-        {"left of bar", 6, 0, kBlack},      {"bar's first column", 7, 0, kRed},  {"bar's last column", 25, 31, kRed},
-        {"right of bar", 26, 31, kBlack},   {"bar beside slot", 8, 2, kRed},     {"slot top left", 9, 2, kBlack},
-        {"slot bottom right", 23, 5, kBlack}, {"below slot", 9, 6, kRed},        {"above slot", 16, 1, kRed},
-        {"bar right of slot", 24, 5, kRed}, {"corner", 0, 0, kBlack},
+        {"left of bar", 6, 0, kBlack},        {"bar's first column", 7, 0, kRed}, {"bar's last column", 25, 31, kRed},
+        {"right of bar", 26, 31, kBlack},     {"bar beside slot", 8, 2, kRed},    {"slot top left", 9, 2, kBlack},
+        {"slot bottom right", 23, 5, kBlack}, {"below slot", 9, 6, kRed},         {"above slot", 16, 1, kRed},
+        {"bar right of slot", 24, 5, kRed},   {"corner", 0, 0, kBlack},
     };
     const Pixel small[] = {
-        {"left of bar", 2, 8, kBlack},     {"bar's first column", 3, 0, kRed}, {"bar's last column", 12, 15, kRed},
-        {"right of bar", 13, 8, kBlack},   {"slot top left", 5, 2, kBlack},    {"slot bottom right", 10, 3, kBlack},
-        {"below slot", 5, 4, kRed},        {"beside slot", 4, 3, kRed},        {"right of slot", 11, 2, kRed},
+        {"left of bar", 2, 8, kBlack},   {"bar's first column", 3, 0, kRed}, {"bar's last column", 12, 15, kRed},
+        {"right of bar", 13, 8, kBlack}, {"slot top left", 5, 2, kBlack},    {"slot bottom right", 10, 3, kBlack},
+        {"below slot", 5, 4, kRed},      {"beside slot", 4, 3, kRed},        {"right of slot", 11, 2, kRed},
     };
     const QImage image32 = IconImage(32);
     ASSERT_EQ(image32.size(), QSize(32, 32));

@@ -127,10 +127,8 @@ TEST_F(QtSurfaceTest, OnePixelSlantedLinesFollowTheLineAndLeaveOutTheEnd) {
         Point from, to;
     };
     const Case cases[] = {
-        {"flat down-right", {10, 10}, {30, 17}},
-        {"steep down-right", {40, 5}, {47, 40}},
-        {"flat up-left", {100, 60}, {60, 45}},
-        {"steep up-right", {5, 70}, {12, 30}},
+        {"flat down-right", {10, 10}, {30, 17}}, {"steep down-right", {40, 5}, {47, 40}},
+        {"flat up-left", {100, 60}, {60, 45}},   {"steep up-right", {5, 70}, {12, 30}},
         {"diagonal", {60, 10}, {75, 25}},
     };
     for (const Case& c : cases) {
@@ -145,8 +143,8 @@ TEST_F(QtSurfaceTest, OnePixelSlantedLinesFollowTheLineAndLeaveOutTheEnd) {
         EXPECT_EQ(At(c.to.x, c.to.y), kWhite) << c.name;
         for (int i = 0; i < steps; ++i) {
             const int major = (flat ? c.from.x : c.from.y) + i * ((flat ? dx : dy) > 0 ? 1 : -1);
-            const double ideal = flat ? c.from.y + static_cast<double>(dy) * i / steps
-                                      : c.from.x + static_cast<double>(dx) * i / steps;
+            const double ideal =
+                flat ? c.from.y + static_cast<double>(dy) * i / steps : c.from.x + static_cast<double>(dx) * i / steps;
             int hits = 0;
             for (int minor = 0; minor < (flat ? image_.height() : image_.width()); ++minor) {
                 if (At(flat ? major : minor, flat ? minor : major) != kRed) continue;
@@ -190,8 +188,8 @@ TEST_F(QtSurfaceTest, EllipseIsFilledWithTheBrushInsideItsRectangle) {
     EXPECT_EQ(At(50, 35), kBlack);
     const std::optional<QRect> outline = BoundsOf(kGreen);
     ASSERT_TRUE(outline.has_value());
-    EXPECT_TRUE(QRect(20, 10, 60, 50).contains(*outline)) << outline->x() << "," << outline->y() << " "
-                                                          << outline->width() << "x" << outline->height();
+    EXPECT_TRUE(QRect(20, 10, 60, 50).contains(*outline))
+        << outline->x() << "," << outline->y() << " " << outline->width() << "x" << outline->height();
     EXPECT_GE(outline->width(), 58);
     EXPECT_GE(outline->height(), 48);
     EXPECT_EQ(At(21, 35), kGreen);
@@ -220,8 +218,9 @@ TEST_F(QtSurfaceTest, TextSitsOnAnOpaqueCellPlacedByItsAlignment) {
         ASSERT_TRUE(cell.has_value()) << c.name;
         EXPECT_EQ(cell->top(), 20) << c.name;
         EXPECT_GE(cell->height(), 13) << c.name;
-        const int expectedLeft = c.align == TA_LEFT ? c.x : c.align == TA_RIGHT ? c.x - cell->width()
-                                                                                 : c.x - cell->width() / 2;
+        const int expectedLeft = c.align == TA_LEFT    ? c.x
+                                 : c.align == TA_RIGHT ? c.x - cell->width()
+                                                       : c.x - cell->width() / 2;
         EXPECT_EQ(cell->left(), expectedLeft) << c.name;
         const std::optional<QRect> ink = BoundsOf(kBlack);
         ASSERT_TRUE(ink.has_value()) << c.name;

@@ -37,11 +37,8 @@ constexpr PopupTemplate kPopups[] = {{"&File", kFileItems}};
 constexpr MenuTemplate kMenu{900, kPopups};
 
 constexpr ExchangeRow<TestRecord> kExchange[] = {
-    {kFlagId, &TestRecord::flag},
-    {kValueId, &TestRecord::value},
-    {kResultId, &TestRecord::result},
-    {kUnitId, &TestRecord::unit},
-    {kLaterId, &TestRecord::later},
+    {kFlagId, &TestRecord::flag}, {kValueId, &TestRecord::value}, {kResultId, &TestRecord::result},
+    {kUnitId, &TestRecord::unit}, {kLaterId, &TestRecord::later},
 };
 
 }  // namespace

@@ -47,11 +47,11 @@ public:
         : CDialog(dialogTemplate, owner) {}
 
     TestRecord record;
-    std::vector<std::string> commands;   // handler names in the order they ran
-    std::vector<unsigned> sysCommands;   // every system command seen
+    std::vector<std::string> commands;  // handler names in the order they ran
+    std::vector<unsigned> sysCommands;  // every system command seen
     bool flagCheckedInHandler = false;
-    bool closeRunsOk = false;            // close request runs OK processing first, as a main window's
-    bool initFocus = true;               // what OnInitDialog reports
+    bool closeRunsOk = false;  // close request runs OK processing first, as a main window's
+    bool initFocus = true;     // what OnInitDialog reports
     int paints = 0;
 
 protected:

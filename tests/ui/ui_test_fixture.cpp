@@ -43,8 +43,7 @@ void FakeServices::VerifyAllUsed() const {
     EXPECT_TRUE(drivers_.empty()) << drivers_.size() << " expected modal run(s) never started";
 }
 
-int FakeServices::MessageBox(const CDialog* owner, std::string_view text, std::string_view caption,
-                             unsigned flags) {
+int FakeServices::MessageBox(const CDialog* owner, std::string_view text, std::string_view caption, unsigned flags) {
     boxes_.push_back({owner, std::string(text), std::string(caption), flags});
     if (answers_.empty()) {
         ADD_FAILURE() << "unexpected message box \"" << text << "\" in " << CurrentTestName();

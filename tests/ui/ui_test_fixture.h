@@ -38,8 +38,7 @@ public:
     // Fails the running test for every answer or driver left unused.
     void VerifyAllUsed() const;
 
-    int MessageBox(const CDialog* owner, std::string_view text, std::string_view caption,
-                   unsigned flags) override;
+    int MessageBox(const CDialog* owner, std::string_view text, std::string_view caption, unsigned flags) override;
     void ShellOpen(std::string_view address) override { addresses_.emplace_back(address); }
     void RunModal(CDialog& dialog) override;
 

@@ -30,9 +30,7 @@ namespace resonara::testing {
 
 // ---- Controls -------------------------------------------------------------
 
-inline QLineEdit* EditControl(const CDialog& dialog, int id) {
-    return qobject_cast<QLineEdit*>(dialog.GetDlgItem(id));
-}
+inline QLineEdit* EditControl(const CDialog& dialog, int id) { return qobject_cast<QLineEdit*>(dialog.GetDlgItem(id)); }
 
 // Replaces the field's text by typing, as a user who selects it first.
 inline void TypeInto(CDialog& dialog, int id, std::string_view text) {

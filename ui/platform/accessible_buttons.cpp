@@ -4,8 +4,8 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QGuiApplication>
-#include <QPushButton>
 #include <QMetaObject>
+#include <QPushButton>
 #include <QWindow>
 
 #include "accessible_names.h"

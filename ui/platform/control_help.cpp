@@ -30,8 +30,7 @@ QWidget* LabelByText(const DialogTemplate& dialogTemplate, std::span<const Built
 QString HelpText(const ControlHelpTemplate& row, bool englishUnits) {
     const std::string_view unit = englishUnits ? row.units.english : row.units.metric;
     std::string text(row.text);
-    for (std::size_t at = text.find(kUnitMark); at != std::string::npos;
-         at = text.find(kUnitMark, at + unit.size())) {
+    for (std::size_t at = text.find(kUnitMark); at != std::string::npos; at = text.find(kUnitMark, at + unit.size())) {
         text.replace(at, kUnitMark.size(), unit);
     }
     return ToQString(text);
@@ -44,8 +43,7 @@ void SetHelp(QWidget& control, const QString& help) {
 
 }  // namespace
 
-void ApplyControlHelp(const DialogTemplate& dialogTemplate, std::span<const BuiltControl> controls,
-                      bool englishUnits) {
+void ApplyControlHelp(const DialogTemplate& dialogTemplate, std::span<const BuiltControl> controls, bool englishUnits) {
     for (const ControlHelpTemplate& row : dialogTemplate.help) {
         const QString help = HelpText(row, englishUnits);
         QWidget* control = row.controlId != kNoControlId ? ControlById(controls, row.controlId) : nullptr;

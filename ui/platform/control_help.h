@@ -12,7 +12,6 @@ namespace resonara {
 // switches unit systems; a text is set only when it changes, so a screen
 // reader hears of a description only when it is new. Nothing a window shows
 // changes: a tooltip appears only while the pointer rests on its control.
-void ApplyControlHelp(const DialogTemplate& dialogTemplate, std::span<const BuiltControl> controls,
-                      bool englishUnits);
+void ApplyControlHelp(const DialogTemplate& dialogTemplate, std::span<const BuiltControl> controls, bool englishUnits);
 
 }  // namespace resonara

@@ -93,10 +93,14 @@ struct KindRow {
 };
 
 constexpr KindRow kFactories[] = {
-    {ControlKind::DefaultButton, MakePushButton}, {ControlKind::Button, MakePushButton},
-    {ControlKind::Label, MakeLabel},              {ControlKind::RightAlignedLabel, MakeLabel},
-    {ControlKind::Edit, MakeEdit},                {ControlKind::ReadOnlyEdit, MakeEdit},
-    {ControlKind::CheckBox, MakeCheckBox},        {ControlKind::GroupBox, MakeGroupBox},
+    {ControlKind::DefaultButton, MakePushButton},
+    {ControlKind::Button, MakePushButton},
+    {ControlKind::Label, MakeLabel},
+    {ControlKind::RightAlignedLabel, MakeLabel},
+    {ControlKind::Edit, MakeEdit},
+    {ControlKind::ReadOnlyEdit, MakeEdit},
+    {ControlKind::CheckBox, MakeCheckBox},
+    {ControlKind::GroupBox, MakeGroupBox},
     {ControlKind::Icon, MakeIcon},
 };
 

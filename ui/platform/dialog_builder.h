@@ -18,7 +18,7 @@ struct BuiltControl {
 };
 
 struct BuiltDialog {
-    QMenuBar* menuBar = nullptr;        // owned by the window; null without a menu
+    QMenuBar* menuBar = nullptr;         // owned by the window; null without a menu
     std::vector<BuiltControl> controls;  // template order
 };
 

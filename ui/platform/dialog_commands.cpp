@@ -39,8 +39,12 @@ void CDialog::OnSysCommand(unsigned id) {
     QWidget* window = Window();
     switch (id & kSystemCommandMask) {
         case SC_CLOSE: OnClose(); break;
-        case SC_MINIMIZE: if (window != nullptr) window->showMinimized(); break;
-        case SC_RESTORE: if (window != nullptr) window->showNormal(); break;
+        case SC_MINIMIZE:
+            if (window != nullptr) window->showMinimized();
+            break;
+        case SC_RESTORE:
+            if (window != nullptr) window->showNormal();
+            break;
         default: break;
     }
 }

@@ -28,9 +28,9 @@ void CDialog::EraseBackground(QtSurface& surface) const {
     const QWidget* client = ClientArea();
     if (client == nullptr) return;
     const QColor background = client->palette().color(QPalette::Window);
-    surface.FillRect(surface.ClientRect(), {static_cast<std::uint8_t>(background.red()),
-                                            static_cast<std::uint8_t>(background.green()),
-                                            static_cast<std::uint8_t>(background.blue())});
+    surface.FillRect(surface.ClientRect(),
+                     {static_cast<std::uint8_t>(background.red()), static_cast<std::uint8_t>(background.green()),
+                      static_cast<std::uint8_t>(background.blue())});
 }
 
 QImage CDialog::PaintClientToImage() {

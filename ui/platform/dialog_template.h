@@ -37,11 +37,11 @@ enum ControlStyle : unsigned {
 
 struct ControlTemplate {
     ControlKind kind = ControlKind::Label;
-    int id = kNoControlId;   // command and data-exchange id
-    std::string_view text;   // caption; unused for edits and icons
-    DialogRect rect;         // dialog units
+    int id = kNoControlId;  // command and data-exchange id
+    std::string_view text;  // caption; unused for edits and icons
+    DialogRect rect;        // dialog units
     unsigned style = kNoStyle;
-    int icon = 0;            // Icon kind only: the icon resource id
+    int icon = 0;  // Icon kind only: the icon resource id
 };
 
 // An item with an empty text is a separator.
@@ -90,7 +90,7 @@ inline constexpr std::string_view kUnitMark = "{unit}";
 // Bits of DialogTemplate::frame. Every frame has a caption and a fixed size.
 enum FrameStyle : unsigned {
     kPlainFrame = 0,
-    kSystemMenu = 1u << 0,   // close box and the window's own system menu
+    kSystemMenu = 1u << 0,  // close box and the window's own system menu
     kMinimizeBox = 1u << 1,
     kMaximizeBox = 1u << 2,
 };
@@ -100,10 +100,10 @@ struct DialogTemplate {
     std::string_view caption;
     int width = 0, height = 0;  // of the client area below the menu bar, in dialog units
     unsigned frame = kSystemMenu;
-    std::span<const ControlTemplate> controls;  // template order, which is also the tab order
-    const MenuTemplate* menu = nullptr;         // REQUIRES: static data, like the template
+    std::span<const ControlTemplate> controls;                     // template order, which is also the tab order
+    const MenuTemplate* menu = nullptr;                            // REQUIRES: static data, like the template
     std::span<const AccessibleNameTemplate> accessibleNames = {};  // one row per field
-    std::span<const ControlHelpTemplate> help = {};                 // one row per control explained
+    std::span<const ControlHelpTemplate> help = {};                // one row per control explained
 };
 
 }  // namespace resonara

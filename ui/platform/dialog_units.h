@@ -20,9 +20,7 @@ constexpr int MulDiv(int a, int b, int c) {
 
 // Each coordinate and each extent is converted on its own, so a control's
 // pixel width is not always right minus left of its converted corners.
-constexpr int HorizontalUnitsToPixels(int units) {
-    return MulDiv(units, kDialogBaseWidth_px, kHorizontalUnitsPerBase);
-}
+constexpr int HorizontalUnitsToPixels(int units) { return MulDiv(units, kDialogBaseWidth_px, kHorizontalUnitsPerBase); }
 constexpr int VerticalUnitsToPixels(int units) { return MulDiv(units, kDialogBaseHeight_px, kVerticalUnitsPerBase); }
 
 // A rectangle in dialog units, relative to the client area's top-left corner.

@@ -63,7 +63,7 @@ struct FieldRow {
 
     FieldPart<Record> label = {};  // names the field on screen
     FieldPart<Record> control = {};
-    FieldPart<Record> unit = {};   // shows the field's unit after it
+    FieldPart<Record> unit = {};  // shows the field's unit after it
     FieldHelp help = {};
 };
 
@@ -183,7 +183,7 @@ constexpr bool IsLabel(ControlKind kind) {
 template <class Record>
 constexpr ControlHelpTemplate HelpRow(const FieldRow<Record>& row) {
     const ControlTemplate& control = row.control.control;
-    const std::string_view label = row.label.Placed()   ? row.label.control.text
+    const std::string_view label = row.label.Placed()      ? row.label.control.text
                                    : IsLabel(control.kind) ? control.text
                                                            : std::string_view();
     return {control.id, label, row.help.text, row.help.units};

@@ -21,20 +21,22 @@ protected:
         done_ = true;
         const QSize size = widget->window()->size();
         // Queued, so it runs after the whole window has been painted and flushed.
-        QMetaObject::invokeMethod(this, [size] {
-            const auto now = std::chrono::steady_clock::now().time_since_epoch();
-            std::printf("first-paint-ns %lld window %dx%d\n",
-                        static_cast<long long>(std::chrono::nanoseconds(now).count()), size.width(), size.height());
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [size] {
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf("first-paint-ns %lld window %dx%d\n",
+                            static_cast<long long>(std::chrono::nanoseconds(now).count()), size.width(), size.height());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            },
+            Qt::QueuedConnection);
         return false;
     }
 
 private:
     bool done_ = false;
 };
-
 
 }  // namespace
 

@@ -31,8 +31,7 @@ public:
 
     // A modal message box; returns IDOK or IDCANCEL (Esc or the close box on
     // an OK/Cancel box). `owner` may be null.
-    virtual int MessageBox(const CDialog* owner, std::string_view text, std::string_view caption,
-                           unsigned flags) = 0;
+    virtual int MessageBox(const CDialog* owner, std::string_view text, std::string_view caption, unsigned flags) = 0;
 
     // Opens a web address in the desktop's browser; a failure is not reported.
     virtual void ShellOpen(std::string_view address) = 0;

@@ -45,7 +45,8 @@ QImage PaintIconPicture(const IconPicture& picture) {
 QIcon LoadIcon(int id) {
     QIcon icon;
     if (id != kProgramIconId) return icon;
-    for (const IconPicture& picture : kProgramIconPictures) icon.addPixmap(QPixmap::fromImage(PaintIconPicture(picture)));
+    for (const IconPicture& picture : kProgramIconPictures)
+        icon.addPixmap(QPixmap::fromImage(PaintIconPicture(picture)));
     return icon;
 }
 

@@ -32,8 +32,7 @@ QMessageBox::Icon IconFor(unsigned flags) {
 
 class QtServices final : public PlatformServices {
 public:
-    int MessageBox(const CDialog* owner, std::string_view text, std::string_view caption,
-                   unsigned flags) override {
+    int MessageBox(const CDialog* owner, std::string_view text, std::string_view caption, unsigned flags) override {
         QWidget* parent = owner != nullptr ? owner->Window() : nullptr;
         QMessageBox box(IconFor(flags), ToQString(caption), ToQString(text), QMessageBox::NoButton, parent);
         box.setTextFormat(Qt::PlainText);

@@ -35,7 +35,8 @@ int CellLeft(int x, unsigned align, int width) {
 // True when `next` continues `held` sideways or downwards with the same extent across.
 bool Continues(const QRect& held, const QRect& next) {
     const bool sideways = next.top() == held.top() && next.height() == held.height() && next.left() == held.right() + 1;
-    const bool downwards = next.left() == held.left() && next.width() == held.width() && next.top() == held.bottom() + 1;
+    const bool downwards =
+        next.left() == held.left() && next.width() == held.width() && next.top() == held.bottom() + 1;
     return sideways || downwards;
 }
 
@@ -99,8 +100,8 @@ void QtSurface::DoEllipse(const Rect& bounds, const Pen& pen, const Brush& brush
     const double inset = width / 2.0;
     painter_.setPen(QPen(ToQColor(pen.color), width));
     painter_.setBrush(ToQColor(brush.color));
-    painter_.drawEllipse(QRectF(bounds.left + inset, bounds.top + inset, bounds.Width() - width,
-                                bounds.Height() - width));
+    painter_.drawEllipse(
+        QRectF(bounds.left + inset, bounds.top + inset, bounds.Width() - width, bounds.Height() - width));
     painter_.setBrush(Qt::NoBrush);
 }
 

@@ -31,9 +31,7 @@ SystemMenu::SystemMenu(QWidget& window, bool minimizeBox, std::function<void(uns
         if (!item.needsMinimizeBox || minimizeBox) AppendItem(item.id, item.text);
     }
     QObject::connect(menu_, &QMenu::triggered, menu_,
-                     [handler = std::move(onSystemCommand)](QAction* action) {
-                         handler(action->data().toUInt());
-                     });
+                     [handler = std::move(onSystemCommand)](QAction* action) { handler(action->data().toUInt()); });
 }
 
 void SystemMenu::AppendSeparator() { menu_->addSeparator(); }

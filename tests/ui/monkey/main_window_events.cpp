@@ -5,26 +5,25 @@
 // menu items.
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLineEdit>
-#include <QTest>
 #include <QMenuBar>
+#include <QTest>
 #include <QWidget>
 #include <span>
 
-#include "enclosure_dlg.h"
 #include "accessible_action.h"
+#include "enclosure_dlg.h"
 #include "monkey.h"
 #include "system_menu.h"
 
 namespace resonara::monkey {
 namespace {
 
-constexpr int kMainFields[] = {kQtsEdit,  kQesEdit,     kFsEdit,   kVasEdit, kPmaxEdit, kDiameterEdit,
-                               kXmaxEdit, kDpEdit,      kPortsEdit, kGainEdit, kVfEdit,  kVrEdit,
-                               kFbEdit,   kFlEdit,      kFhEdit,   kLpEdit};
+constexpr int kMainFields[] = {kQtsEdit,   kQesEdit,  kFsEdit, kVasEdit, kPmaxEdit, kDiameterEdit, kXmaxEdit, kDpEdit,
+                               kPortsEdit, kGainEdit, kVfEdit, kVrEdit,  kFbEdit,   kFlEdit,       kFhEdit,   kLpEdit};
 constexpr int kCheckBoxes[] = {kOutputResponseCheck, kPowerResponseCheck, kS05Check, kS06Check, kS07Check};
 
 struct KeyRow {
@@ -123,9 +122,18 @@ void Monkey::ChooseExit() { Choose(*main_, kFileExitCommand); }
 // The close box, Alt+F4 and the system menu's Close all come to the same request.
 void Monkey::RequestClose() {
     switch (dice_.Below(3)) {
-        case 0: Note("close box"); main_->Window()->close(); break;
-        case 1: Note("system menu Close"); main_->SendSysCommand(SC_CLOSE); break;
-        default: Note("close request"); main_->RequestClose(); break;
+        case 0:
+            Note("close box");
+            main_->Window()->close();
+            break;
+        case 1:
+            Note("system menu Close");
+            main_->SendSysCommand(SC_CLOSE);
+            break;
+        default:
+            Note("close request");
+            main_->RequestClose();
+            break;
     }
 }
 

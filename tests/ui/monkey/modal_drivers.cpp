@@ -25,9 +25,9 @@ namespace {
 // The most actions in one opening of the Box Calculator before it is closed.
 constexpr int kMostBoxActions = 8;
 
-constexpr int kBoxFields[] = {kBoxVfEdit,     kBoxVrEdit,    kBoxPortVolumeEdit, kBoxAddlVfEdit,  kBoxAddlVrEdit,
-                              kBoxTotalVfEdit, kBoxTotalVrEdit, kBoxTotalVolumeEdit, kBoxLengthEdit, kBoxWidthEdit,
-                              kBoxFrontDepthEdit, kBoxRearDepthEdit};
+constexpr int kBoxFields[] = {kBoxVfEdit,     kBoxVrEdit,      kBoxPortVolumeEdit, kBoxAddlVfEdit,
+                              kBoxAddlVrEdit, kBoxTotalVfEdit, kBoxTotalVrEdit,    kBoxTotalVolumeEdit,
+                              kBoxLengthEdit, kBoxWidthEdit,   kBoxFrontDepthEdit, kBoxRearDepthEdit};
 
 // Printable ASCII is typed key by key; anything else ("µ", "½", tabs, line
 // breaks) arrives by pasting, as it would from a user.
@@ -102,7 +102,10 @@ void Monkey::DriveBoxCalculator(CDialog& box) {
             }
             case 2:
                 switch (dice_.Below(3)) {
-                    case 0: Note("box Calculate"); Click(box, kBoxCalculateButton); break;
+                    case 0:
+                        Note("box Calculate");
+                        Click(box, kBoxCalculateButton);
+                        break;
                     case 1:
                         Note("box accessible Press on Calculate");
                         if (!DoAccessibleAction(box.GetDlgItem(kBoxCalculateButton), kPress)) {
@@ -132,10 +135,22 @@ void Monkey::DriveBoxCalculator(CDialog& box) {
 
 void Monkey::EndBoxCalculator(CDialog& box) {
     switch (dice_.Below(5)) {
-        case 0: Note("box Cancel"); Click(box, IDCANCEL); break;
-        case 1: Note("box Esc"); QTest::keyClick(FocusOf(box), Qt::Key_Escape); break;
-        case 2: Note("box close box"); box.Window()->close(); break;
-        case 3: Note("box close request"); box.RequestClose(); break;
+        case 0:
+            Note("box Cancel");
+            Click(box, IDCANCEL);
+            break;
+        case 1:
+            Note("box Esc");
+            QTest::keyClick(FocusOf(box), Qt::Key_Escape);
+            break;
+        case 2:
+            Note("box close box");
+            box.Window()->close();
+            break;
+        case 3:
+            Note("box close request");
+            box.RequestClose();
+            break;
         default:
             Note("box accessible Press on Cancel");
             if (!DoAccessibleAction(box.GetDlgItem(IDCANCEL), kPress)) {
@@ -147,11 +162,26 @@ void Monkey::EndBoxCalculator(CDialog& box) {
 
 void Monkey::DriveAbout(CDialog& about) {
     switch (dice_.Below(6)) {
-        case 0: Note("About OK"); Click(about, IDOK); break;
-        case 1: Note("About Enter"); QTest::keyClick(FocusOf(about), Qt::Key_Return); break;
-        case 2: Note("About Esc"); QTest::keyClick(FocusOf(about), Qt::Key_Escape); break;
-        case 3: Note("About close box"); about.Window()->close(); break;
-        case 4: Note("About close request"); about.RequestClose(); break;
+        case 0:
+            Note("About OK");
+            Click(about, IDOK);
+            break;
+        case 1:
+            Note("About Enter");
+            QTest::keyClick(FocusOf(about), Qt::Key_Return);
+            break;
+        case 2:
+            Note("About Esc");
+            QTest::keyClick(FocusOf(about), Qt::Key_Escape);
+            break;
+        case 3:
+            Note("About close box");
+            about.Window()->close();
+            break;
+        case 4:
+            Note("About close request");
+            about.RequestClose();
+            break;
         default:
             Note("About accessible Press on OK");
             if (!DoAccessibleAction(about.GetDlgItem(IDOK), kPress)) findings_.Add("the About OK offers no Press");

@@ -90,7 +90,7 @@ private:
     RandomServices services_;
     std::unique_ptr<CEnclosureDlg> main_;
     bool wasCalculated_ = false;
-    BoxDesign before_;  // the record as the event under way found it
+    BoxDesign before_;     // the record as the event under way found it
     std::string current_;  // the event under way and what it led to
     std::deque<std::string> recent_;
     MonkeyReport report_;

@@ -9,14 +9,14 @@ namespace resonara::monkey {
 
 struct MonkeyReport {
     std::uint64_t seed = 0;
-    int eventsRun = 0;                       // the failing event included
-    int failedEvent = -1;                    // index from 0 of the event after which something broke; -1: none
-    std::vector<std::string> broken;         // what broke after that event
-    std::vector<std::string> recentEvents;   // the last events, the failing one last
+    int eventsRun = 0;                      // the failing event included
+    int failedEvent = -1;                   // index from 0 of the event after which something broke; -1: none
+    std::vector<std::string> broken;        // what broke after that event
+    std::vector<std::string> recentEvents;  // the last events, the failing one last
     std::map<std::string, int> eventsByKind;
-    std::map<std::string, int> boxesShown;   // by the first line of their text
+    std::map<std::string, int> boxesShown;  // by the first line of their text
     int pagesOpened = 0;
-    int windowsEnded = 0;                    // by Exit or a close request, each replaced by a new window
+    int windowsEnded = 0;  // by Exit or a close request, each replaced by a new window
 };
 
 // Runs `events` seeded random events against the real main window, its Box

@@ -46,11 +46,11 @@ constexpr std::string_view kEdgeTexts[] = {
     "-3.5e38",
     "1e-45",
     "1e-46",
-    "1.00000000000000000000000000001",      // 31 characters
-    "1.000000000000000000000000000001x",    // cut to 31 characters, before the junk
-    "123456789012345678901234567890123",   // 33 digits, cut to 31
-    "                              7",      // 31 characters, the digit last
-    "                               7",     // the digit 32nd, cut off
+    "1.00000000000000000000000000001",    // 31 characters
+    "1.000000000000000000000000000001x",  // cut to 31 characters, before the junk
+    "123456789012345678901234567890123",  // 33 digits, cut to 31
+    "                              7",    // 31 characters, the digit last
+    "                               7",   // the digit 32nd, cut off
     "inf",
     "-inf",
     "+inf",

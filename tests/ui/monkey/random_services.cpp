@@ -54,8 +54,7 @@ std::string FirstLine(std::string_view text) { return std::string(text.substr(0,
 RandomServices::RandomServices(Dice& dice, Findings& findings, std::function<void(CDialog&)> driveModal)
     : dice_(dice), findings_(findings), driveModal_(std::move(driveModal)) {}
 
-int RandomServices::MessageBox(const CDialog* owner, std::string_view text, std::string_view caption,
-                               unsigned flags) {
+int RandomServices::MessageBox(const CDialog* owner, std::string_view text, std::string_view caption, unsigned flags) {
     ++boxesShown_[FirstLine(text)];
     const ExpectedBox* expected = FindExpected(text);
     if (expected == nullptr) {

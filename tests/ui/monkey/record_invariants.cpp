@@ -22,34 +22,55 @@ struct Members {
 
 using D = BoxDesign;
 constexpr std::pair<const char*, int D::*> kDesignInts[] = {
-    {"Output Response", &D::outputResponse}, {"Power Response", &D::powerResponse}, {"S 0.5", &D::s05},
-    {"S 0.6", &D::s06}, {"S 0.7", &D::s07}, {"calculated", &D::calculated},
+    {"Output Response", &D::outputResponse},
+    {"Power Response", &D::powerResponse},
+    {"S 0.5", &D::s05},
+    {"S 0.6", &D::s06},
+    {"S 0.7", &D::s07},
+    {"calculated", &D::calculated},
 };
 constexpr std::pair<const char*, double D::*> kDesignDoubles[] = {
-    {"Diameter", &D::Diameter}, {"Dp", &D::Dp}, {"Fs", &D::Fs},   {"Gain", &D::Gain}, {"Ports", &D::Ports},
+    {"Diameter", &D::Diameter}, {"Dp", &D::Dp},   {"Fs", &D::Fs},   {"Gain", &D::Gain}, {"Ports", &D::Ports},
     {"Pmax", &D::Pmax},         {"Qes", &D::Qes}, {"Qts", &D::Qts}, {"Vas", &D::Vas},   {"Xmax", &D::Xmax},
 };
 constexpr std::pair<const char*, float D::*> kDesignFloats[] = {
     {"Vr", &D::Vr}, {"Vf", &D::Vf}, {"Fb", &D::Fb}, {"Fl", &D::Fl}, {"Fh", &D::Fh}, {"Lp", &D::Lp},
 };
 constexpr std::pair<const char*, std::string D::*> kDesignTexts[] = {
-    {"Dp label", &D::DpLabel},     {"Lp label", &D::LpLabel}, {"Vas label", &D::VasLabel},
-    {"Vf label", &D::VfLabel},     {"Vr label", &D::VrLabel}, {"Xmax label", &D::XmaxLabel},
+    {"Dp label", &D::DpLabel},
+    {"Lp label", &D::LpLabel},
+    {"Vas label", &D::VasLabel},
+    {"Vf label", &D::VfLabel},
+    {"Vr label", &D::VrLabel},
+    {"Xmax label", &D::XmaxLabel},
     {"Diameter label", &D::DiameterLabel},
 };
 constexpr Members<D> kDesignMembers{kDesignInts, kDesignDoubles, kDesignFloats, kDesignTexts};
 
 using B = BoxCalcFields;
 constexpr std::pair<const char*, int B::*> kBoxInts[] = {
-    {"Constrain 1", &B::constrain1}, {"Constrain 2", &B::constrain2}, {"Constrain 3", &B::constrain3},
+    {"Constrain 1", &B::constrain1},
+    {"Constrain 2", &B::constrain2},
+    {"Constrain 3", &B::constrain3},
 };
 constexpr std::pair<const char*, double B::*> kBoxDoubles[] = {
-    {"Dp", &B::Dp}, {"Lp", &B::Lp}, {"Ports", &B::Ports},
+    {"Dp", &B::Dp},
+    {"Lp", &B::Lp},
+    {"Ports", &B::Ports},
 };
 constexpr std::pair<const char*, float B::*> kBoxFloats[] = {
-    {"Vf", &B::Vf},         {"Vr", &B::Vr},        {"port volume", &B::portVolume}, {"Total Volume", &B::totalVolume},
-    {"Length", &B::length}, {"Width", &B::width},  {"Front Depth", &B::frontDepth}, {"Rear Depth", &B::rearDepth},
-    {"Addl. Vf", &B::addlVf}, {"Addl. Vr", &B::addlVr}, {"Total Vf", &B::totalVf},   {"Total Vr", &B::totalVr},
+    {"Vf", &B::Vf},
+    {"Vr", &B::Vr},
+    {"port volume", &B::portVolume},
+    {"Total Volume", &B::totalVolume},
+    {"Length", &B::length},
+    {"Width", &B::width},
+    {"Front Depth", &B::frontDepth},
+    {"Rear Depth", &B::rearDepth},
+    {"Addl. Vf", &B::addlVf},
+    {"Addl. Vr", &B::addlVr},
+    {"Total Vf", &B::totalVf},
+    {"Total Vr", &B::totalVr},
 };
 constexpr Members<B> kBoxMembers{kBoxInts, kBoxDoubles, kBoxFloats, {}};
 

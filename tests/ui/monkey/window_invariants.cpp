@@ -37,22 +37,18 @@ struct UnitLabelRow {
 };
 
 constexpr UnitLabelRow kUnitLabels[] = {
-    {kVasUnit, &BoxDesign::VasLabel, " liters", " ft3"},
-    {kDiameterUnit, &BoxDesign::DiameterLabel, " cm", " in"},
-    {kXmaxUnit, &BoxDesign::XmaxLabel, " mm", " in"},
-    {kDpUnit, &BoxDesign::DpLabel, " cm", " in"},
-    {kVfUnit, &BoxDesign::VfLabel, " liters", " in3"},
-    {kVrUnit, &BoxDesign::VrLabel, " liters", " in3"},
+    {kVasUnit, &BoxDesign::VasLabel, " liters", " ft3"}, {kDiameterUnit, &BoxDesign::DiameterLabel, " cm", " in"},
+    {kXmaxUnit, &BoxDesign::XmaxLabel, " mm", " in"},    {kDpUnit, &BoxDesign::DpLabel, " cm", " in"},
+    {kVfUnit, &BoxDesign::VfLabel, " liters", " in3"},   {kVrUnit, &BoxDesign::VrLabel, " liters", " in3"},
     {kLpUnit, &BoxDesign::LpLabel, " cm", " in"},
 };
 
-
-constexpr int kMainDoubleFields[] = {kDiameterEdit, kDpEdit, kFsEdit, kGainEdit, kPortsEdit,
-                                     kPmaxEdit,     kQesEdit, kQtsEdit, kVasEdit, kXmaxEdit};
+constexpr int kMainDoubleFields[] = {kDiameterEdit, kDpEdit,  kFsEdit,  kGainEdit, kPortsEdit,
+                                     kPmaxEdit,     kQesEdit, kQtsEdit, kVasEdit,  kXmaxEdit};
 constexpr int kMainFloatFields[] = {kVrEdit, kVfEdit, kFbEdit, kFlEdit, kFhEdit, kLpEdit};
-constexpr int kBoxFloatFields[] = {kBoxVfEdit,         kBoxVrEdit,         kBoxPortVolumeEdit, kBoxTotalVolumeEdit,
-                                   kBoxLengthEdit,     kBoxWidthEdit,      kBoxFrontDepthEdit, kBoxRearDepthEdit,
-                                   kBoxAddlVfEdit,     kBoxAddlVrEdit,     kBoxTotalVfEdit,    kBoxTotalVrEdit};
+constexpr int kBoxFloatFields[] = {kBoxVfEdit,     kBoxVrEdit,     kBoxPortVolumeEdit, kBoxTotalVolumeEdit,
+                                   kBoxLengthEdit, kBoxWidthEdit,  kBoxFrontDepthEdit, kBoxRearDepthEdit,
+                                   kBoxAddlVfEdit, kBoxAddlVrEdit, kBoxTotalVfEdit,    kBoxTotalVrEdit};
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -125,15 +121,18 @@ void CheckMainWindow(const CEnclosureDlg& window, Findings& findings) {
 }
 
 void CheckMainFieldsReadBack(const CDialog& window, Findings& findings) {
-    CheckReadBack(window, "main window", kMainDoubleFields,
-                  [](const std::string& text) { return ParseDouble(text).has_value(); }, findings);
-    CheckReadBack(window, "main window", kMainFloatFields,
-                  [](const std::string& text) { return ParseFloat(text).has_value(); }, findings);
+    CheckReadBack(
+        window, "main window", kMainDoubleFields, [](const std::string& text) { return ParseDouble(text).has_value(); },
+        findings);
+    CheckReadBack(
+        window, "main window", kMainFloatFields, [](const std::string& text) { return ParseFloat(text).has_value(); },
+        findings);
 }
 
 void CheckBoxFieldsReadBack(const CDialog& box, Findings& findings) {
-    CheckReadBack(box, "Box Calculator", kBoxFloatFields,
-                  [](const std::string& text) { return ParseFloat(text).has_value(); }, findings);
+    CheckReadBack(
+        box, "Box Calculator", kBoxFloatFields, [](const std::string& text) { return ParseFloat(text).has_value(); },
+        findings);
 }
 
 void CheckBoxCalculatorLabels(const CDialog& box, bool english, Findings& findings) {
