@@ -18,7 +18,7 @@ constexpr unsigned kHorizontalAlignMask = TA_CENTER;
 // Locale-free: a drawing made inside a program with a German locale still uses '.'.
 std::string Number(double value) {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, kCoordinateDigits).ptr;
+    auto* const end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, kCoordinateDigits).ptr;
     return std::string(text, end);
 }
 

@@ -1,6 +1,6 @@
 #include <dlfcn.h>
-#include <limits.h>
 #include <unistd.h>
+#include <climits>
 
 #include <filesystem>
 

@@ -53,7 +53,7 @@ std::string ReadInput(const Json& value, std::string_view key, std::optional<dou
             return KeyError(key, Quoted(text) + " is not a number");
         }
     } else {
-        return KeyError(key, "expected a number or \"inf\", \"-inf\", \"nan\"");
+        return KeyError(key, R"(expected a number or "inf", "-inf", "nan")");
     }
     input = ParseDouble(text);
     if (!input) return KeyError(key, text + " is not a number the fields take");
@@ -78,7 +78,7 @@ std::string ReadUnits(const Json& value, DesignInputs& design) {
     } else if (value == "english") {
         design.units = UnitSystem::English;
     } else {
-        return KeyError(kUnitsKey, "expected \"metric\" or \"english\"");
+        return KeyError(kUnitsKey, R"(expected "metric" or "english")");
     }
     return {};
 }

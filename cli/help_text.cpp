@@ -54,13 +54,13 @@ std::string HelpText() {
            OptionLine("--s 0.5|0.6|0.7", "alignment option S (default 0.7)") +
            OptionLine("--units metric|english", "unit system of inputs and results (default metric)") +
            OptionLine("--design FILE", "take the design from FILE, a JSON object with any keys of the") +
-           OptionLine("", "\"inputs\" that --json writes, and \"name\"; options given override it") +
+           OptionLine("", R"("inputs" that --json writes, and "name"; options given override it)") +
            "\n"
            "Batch:\n" +
            OptionLine("--batch", "read one design object per line from standard input and write one") +
            OptionLine("", "--json line for each, in order; the options are every line's defaults") +
            OptionLine("", "and --curves, --box, --addl-vf, --addl-vr apply to every line; a line") +
-           OptionLine("", "that fails gives {\"line\": N, \"error\": \"...\"} and the rest go on") +
+           OptionLine("", R"(that fails gives {"line": N, "error": "..."} and the rest go on)") +
            "\n"
            "Output:\n" +
            OptionLine("--json", "write one JSON object instead of the result lines; its \"figures\"") +

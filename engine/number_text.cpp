@@ -191,7 +191,7 @@ std::optional<float> ParseFloat(std::string_view text) {
     if (!value) {
         return std::nullopt;
     }
-    const float rounded = static_cast<float>(*value);
+    const auto rounded = static_cast<float>(*value);
     if (std::isinf(rounded) && std::isfinite(*value)) {
         return std::nullopt;
     }

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -30,10 +31,8 @@ bool HeadlessPluginFound() {
     if (const QByteArray own = qgetenv(kPlatformPathVariable); !own.isEmpty()) {
         folders.prepend(QString::fromLocal8Bit(own) + "/..");
     }
-    for (const QString& folder : folders) {
-        if (QDir(folder).exists(kHeadlessPlugin)) return true;
-    }
-    return false;
+    return std::any_of(folders.cbegin(), folders.cend(),
+                       [](const QString& folder) { return QDir(folder).exists(kHeadlessPlugin); });
 }
 
 // Sets an environment variable for the life of the object and puts back what was there.

@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-extern char** environ;
+extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX asks for it
 
 namespace {
 

@@ -19,14 +19,14 @@ public:
     FakeWindow(bool minimised, Point iconSize) : minimised_(minimised), iconSize_(iconSize) {}
 
     bool IsMinimised() const override { return minimised_; }
-    void EraseIconBackground(Surface&) override { calls.push_back("erase"); }
+    void EraseIconBackground(Surface&) override { calls.emplace_back("erase"); }
     Point IconSize() const override { return iconSize_; }
     void DrawIcon(Surface&, Point topLeft) override {
-        calls.push_back("icon");
+        calls.emplace_back("icon");
         iconAt = topLeft;
     }
     void PaintDefault(Surface& surface) override {
-        calls.push_back("default");
+        calls.emplace_back("default");
         operationsBeforeDefault = static_cast<RecordingSurface&>(surface).Operations().size();
     }
 

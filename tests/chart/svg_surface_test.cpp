@@ -320,7 +320,7 @@ std::string Hex(Color c) {
 // The colour each pixel ends up with, read back from the document's rectangles
 // and its rows and columns of one pixel, in their order.
 std::vector<std::string> AxisAlignedCoverage(const std::vector<Element>& elements, int width, int height) {
-    std::vector<std::string> pixels(static_cast<std::size_t>(width * height));
+    std::vector<std::string> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     const auto fill = [&](int left, int top, int right, int bottom, const std::string& colour) {
         for (int y = top; y < bottom; ++y) {
             for (int x = left; x < right; ++x) pixels[static_cast<std::size_t>(y * width + x)] = colour;
@@ -328,10 +328,14 @@ std::vector<std::string> AxisAlignedCoverage(const std::vector<Element>& element
     };
     for (const Element& e : elements) {
         if (e.name == "rect") {
-            const int x = static_cast<int>(e.Number("x")), y = static_cast<int>(e.Number("y"));
+            const int x = static_cast<int>(e.Number("x"));
+            const int y = static_cast<int>(e.Number("y"));
             fill(x, y, x + static_cast<int>(e.Number("width")), y + static_cast<int>(e.Number("height")), e["fill"]);
         } else if (e.name == "line") {
-            const double x1 = e.Number("x1"), y1 = e.Number("y1"), x2 = e.Number("x2"), y2 = e.Number("y2");
+            const double x1 = e.Number("x1");
+            const double y1 = e.Number("y1");
+            const double x2 = e.Number("x2");
+            const double y2 = e.Number("y2");
             EXPECT_TRUE(x1 == x2 || y1 == y2) << "a slanted line";
             const int left = static_cast<int>(std::floor(std::min(x1, x2)));
             const int top = static_cast<int>(std::floor(std::min(y1, y2)));

@@ -53,7 +53,7 @@ QImage PngOf(const std::vector<std::string>& args, const std::string& name) {
     const std::string path = TestFile(name);
     std::remove(path.c_str());
     std::vector<std::string> withFile = args;
-    withFile.push_back("--png");
+    withFile.emplace_back("--png");
     withFile.push_back(path);
     const Outcome outcome = Design(withFile);
     EXPECT_EQ(outcome.status, kExitSuccess) << outcome.err;

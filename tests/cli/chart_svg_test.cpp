@@ -39,7 +39,7 @@ std::size_t Segments(const std::string& svg, const std::string& stroke) {
 // The chart file of a run, or nothing when none was written; of the whole
 // client area unless the arguments name a region.
 std::string ChartOf(std::vector<std::string> args) {
-    if (std::find(args.begin(), args.end(), "--region") == args.end()) args.push_back("--region=window");
+    if (std::find(args.begin(), args.end(), "--region") == args.end()) args.emplace_back("--region=window");
     const std::string path = TestFile("resonara_chart.svg");
     std::remove(path.c_str());
     std::vector<std::string> withFile = args;
@@ -51,8 +51,8 @@ std::string ChartOf(std::vector<std::string> args) {
     return svg;
 }
 
-constexpr const char* kRedCurve = "stroke=\"#dc0000\" stroke-width=\"2\"";
-constexpr const char* kGreenCurve = "stroke=\"#64fa28\" stroke-width=\"2\"";
+constexpr const char* kRedCurve = R"(stroke="#dc0000" stroke-width="2")";
+constexpr const char* kGreenCurve = R"(stroke="#64fa28" stroke-width="2")";
 
 TEST(ChartSvg, OutputModeIsTheDefaultAndDrawsCurveA) {
     const std::string svg = ChartOf({});

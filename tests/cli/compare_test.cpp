@@ -66,7 +66,7 @@ protected:
     std::vector<std::string> CompareArgs() const {
         std::vector<std::string> args;
         for (const std::string& path : paths_) {
-            args.push_back("--compare");
+            args.emplace_back("--compare");
             args.push_back(path);
         }
         return args;
@@ -77,7 +77,7 @@ protected:
 
 TEST_F(CompareTest, JsonGivesOneNamedLinePerDesignInOrder) {
     std::vector<std::string> args = CompareArgs();
-    args.push_back("--json");
+    args.emplace_back("--json");
     const Outcome outcome = Design(args);
     ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
     const std::vector<std::string> lines = SplitLines(outcome.out);
@@ -95,7 +95,7 @@ TEST_F(CompareTest, JsonGivesOneNamedLinePerDesignInOrder) {
 
 TEST_F(CompareTest, CommandLineOptionsAreEachDesignsDefaults) {
     std::vector<std::string> args = CompareArgs();
-    for (const char* arg : {"--json", "--pmax", "300", "--gain", "1"}) args.push_back(arg);
+    for (const char* arg : {"--json", "--pmax", "300", "--gain", "1"}) args.emplace_back(arg);
     const std::vector<std::string> lines = SplitLines(Design(args).out);
     ASSERT_EQ(lines.size(), 3u);
     for (const std::string& line : lines) EXPECT_EQ(JsonValue(line, "Pmax"), "300") << line;
@@ -113,7 +113,7 @@ TEST_F(CompareTest, PlainOutputHeadsEachDesignWithItsName) {
 TEST_F(CompareTest, RefusesWhatItCannotCompare) {
     std::vector<std::string> nine;
     for (int i = 0; i < 9; ++i) {
-        nine.push_back("--compare");
+        nine.emplace_back("--compare");
         nine.push_back(paths_[0]);
     }
     const Outcome tooMany = Design(nine);
@@ -192,7 +192,7 @@ TEST_F(CompareTest, OverlaySvgHasOneColourPerDesignAndEveryNameInTheLegend) {
 TEST(ChartRegionSvg, TheChartAloneIsTheWindowsPictureSeenThroughTheRegion) {
     const auto document = [](std::vector<std::string> args) {
         const std::string path = TestFile("region.svg");
-        args.push_back("--svg");
+        args.emplace_back("--svg");
         args.push_back(path);
         EXPECT_EQ(Design(args).status, kExitSuccess);
         const std::string svg = ReadAll(path);
@@ -202,8 +202,8 @@ TEST(ChartRegionSvg, TheChartAloneIsTheWindowsPictureSeenThroughTheRegion) {
     const std::string window = document({"--mode", "power", "--region", "window"});
     const std::string chart = document({"--mode", "power"});
     // 15, 204, 764, 536 as the chart's region, checked by hand in the chart's own tests.
-    const std::string windowTag = "width=\"768\" height=\"554\" viewBox=\"0 0 768 554\"";
-    const std::string chartTag = "width=\"749\" height=\"332\" viewBox=\"15 204 749 332\"";
+    const std::string windowTag = R"(width="768" height="554" viewBox="0 0 768 554")";
+    const std::string chartTag = R"(width="749" height="332" viewBox="15 204 749 332")";
     ASSERT_NE(window.find(windowTag), std::string::npos);
     std::string expected = window;
     expected.replace(window.find(windowTag), windowTag.size(), chartTag);
@@ -240,7 +240,7 @@ QImage ClientArea(Draw draw) {
 
 QImage PngOf(std::vector<std::string> args) {
     const std::string path = TestFile("cropped.png");
-    args.push_back("--png");
+    args.emplace_back("--png");
     args.push_back(path);
     const Outcome outcome = Design(args);
     EXPECT_EQ(outcome.status, kExitSuccess) << outcome.err;

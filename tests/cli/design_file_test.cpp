@@ -92,7 +92,7 @@ TEST(DesignFileTest, BadDesignIsRefusedNamingTheKeyOrThePlace) {
         {"unknown units", R"({"units": "si"})", R"("units": expected "metric" or "english")"},
         {"name not a string", R"({"name": 1})", R"("name": expected a string)"},
         {"not an object", "[1, 2]", "not a JSON object"},
-        {"control characters in a key", "{\"Q\\u001b[2J\\nVf\": 1}", "unknown key \"Q\\x1b[2J\\nVf\""},
+        {"control characters in a key", R"({"Q\u001b[2J\nVf": 1})", R"(unknown key "Q\x1b[2J\nVf")"},
         // The column is that of the last character of the token that does not fit.
         {"malformed on the second line", "{\"Fs\": 24,\n  \"Qts\" 0.3}",
          "line 2, column 11: syntax error while parsing object separator - unexpected number literal; "
@@ -109,7 +109,7 @@ TEST(DesignFileTest, BadDesignIsRefusedNamingTheKeyOrThePlace) {
         EXPECT_EQ(outcome.out, "");
         EXPECT_EQ(outcome.err, "resonara-cli: " + path + ": " + c.error + "\n");
     }
-    const std::string huge = DesignFile("{\"name\": \"" + std::string(1 << 20, 'x') + "\"}");
+    const std::string huge = DesignFile(R"({"name": ")" + std::string(1 << 20, 'x') + "\"}");
     EXPECT_EQ(Design({"--design", huge}).err, "resonara-cli: " + huge + ": larger than 1048576 bytes\n");
     const std::string missing = TestFile("missing.json");
     EXPECT_EQ(Design({"--design", missing}).err, "resonara-cli: " + missing + ": No such file or directory\n");

@@ -83,7 +83,7 @@ TEST(DesignerTest, OptionsReachTheRecordInBothForms) {
     for (const OptionCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> args = c.args;
-        args.push_back("--json");
+        args.emplace_back("--json");
         const Outcome outcome = Design(args);
         ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
         for (const auto& [result, shown] : c.shown) {

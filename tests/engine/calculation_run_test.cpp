@@ -26,18 +26,18 @@ public:
     RecordingWindow(BoxDesign& design, Typing typed = nullptr) : design_(design), typed_(typed) {}
 
     bool ExchangeIn() override {
-        calls.push_back("ExchangeIn");
+        calls.emplace_back("ExchangeIn");
         if (typed_ != nullptr) typed_(design_);
         return true;
     }
-    void ExchangeOut() override { calls.push_back("ExchangeOut"); }
+    void ExchangeOut() override { calls.emplace_back("ExchangeOut"); }
     void ShowError(const std::string& text, const std::string& caption) override {
-        calls.push_back("ShowError");
+        calls.emplace_back("ShowError");
         texts.push_back(text);
         captions.push_back(caption);
         LpWhileShown = design_.Lp;
     }
-    void Invalidate() override { calls.push_back("Invalidate"); }
+    void Invalidate() override { calls.emplace_back("Invalidate"); }
 
     std::vector<std::string> calls;
     std::vector<std::string> texts;

@@ -38,7 +38,7 @@ TEST(FillExcursionLimit, StartupDriverMatchesWorkedValues) {
     const ResponseCurve& B = c.design.curveB;
     EXPECT_NEAR(At(B, 10), 81.39, 0.005);
     EXPECT_NEAR(At(B, 500), 109.13, 0.005);
-    const auto peak = std::max_element(B.begin(), B.end());
+    const auto* const peak = std::max_element(B.begin(), B.end());
     EXPECT_EQ(CurveFrequency_Hz(static_cast<std::size_t>(peak - B.begin())), 50);  // Fb is 50.125 Hz
     EXPECT_NEAR(*peak, 125.92, 0.005);
 }

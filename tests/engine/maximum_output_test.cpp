@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "alignment.h"
 #include "design_fixture.h"
@@ -45,7 +46,7 @@ TEST(FillMaximumOutput, StartupDriverMatchesWorkedValues) {
     EXPECT_NEAR(At(C, 10), 90.16, 0.005);
     EXPECT_NEAR(At(C, 100), 109.76, 0.005);
     EXPECT_NEAR(At(C, 999), 65.52, 0.005);
-    const auto peak = std::max_element(C.begin(), C.end());
+    const auto* const peak = std::max_element(C.begin(), C.end());
     EXPECT_EQ(CurveFrequency_Hz(static_cast<std::size_t>(peak - C.begin())), 54);
     EXPECT_NEAR(*peak, 117.46, 0.005);
 }
@@ -113,7 +114,7 @@ TEST(FillMaximumOutput, InfiniteRearChamberTakesDriverOwnValues) {
 
 TEST(ClosedBoxValues, NegativeInfiniteRearChamberHasTheSameLimit) {
     BoxDesign design = StartupDesign();
-    const MaximumOutput m = ClosedBoxValues(design, -INFINITY);
+    const MaximumOutput m = ClosedBoxValues(design, -std::numeric_limits<double>::infinity());
     EXPECT_EQ(m.Qtc, design.Qts);
     EXPECT_EQ(m.Fc, design.Fs);
     EXPECT_EQ(m.Vasc, design.Vas);

@@ -241,7 +241,7 @@ std::string Printf(const char* format, double value) {
 TEST(NumberTextTest, AgreesWithTheCLibraryOverTheWholeRange) {
     std::uint64_t state = 12345;
     for (int i = 0; i < 20000; ++i) {
-        const double value = FromBits<double>(NextBits(state));
+        const auto value = FromBits<double>(NextBits(state));
         if (!std::isfinite(value)) {
             continue;
         }
@@ -256,7 +256,7 @@ TEST(NumberTextTest, AgreesWithTheCLibraryOverTheWholeRange) {
         }
     }
     for (int i = 0; i < 20000; ++i) {
-        const float value = FromBits<float>(static_cast<std::uint32_t>(NextBits(state)));
+        const auto value = FromBits<float>(static_cast<std::uint32_t>(NextBits(state)));
         if (!std::isfinite(value)) {
             continue;
         }

@@ -36,7 +36,7 @@ TEST(FillOutputResponse, StartupDriverMatchesWorkedCurve) {
     } points[] = {{10, -27.30}, {30, -3.57}, {50, -0.00}, {100, -7.70}, {999, -51.94}};
     for (const auto& p : points) EXPECT_NEAR(At(design.curveA, p.f), p.level, 0.005) << p.f << " Hz";
 
-    const auto peak = std::max_element(design.curveA.begin(), design.curveA.end());
+    const auto* const peak = std::max_element(design.curveA.begin(), design.curveA.end());
     EXPECT_EQ(CurveFrequency_Hz(static_cast<std::size_t>(peak - design.curveA.begin())), 54);
     EXPECT_NEAR(*peak, 0, 0.001);
 }
@@ -121,7 +121,11 @@ TEST(FillOutputResponse, InfiniteRearChamberStillGivesFiniteCurve) {
 // each pass filling one array. The one-pass curve must match it bit for bit.
 ResponseCurve SevenPassCurve(const BoxDesign& design) {
     using Array = std::array<double, kCurveSamples>;
-    Array W1, W2, W3, W4, W5;
+    Array W1;
+    Array W2;
+    Array W3;
+    Array W4;
+    Array W5;
     ResponseCurve A{};
     const SystemPolynomial p = MakeSystemPolynomial(design);
     constexpr std::size_t n = kCurveSamples;
@@ -186,7 +190,10 @@ TEST(FillOutputResponse, BitIdenticalToSevenPassesOnWorkedDesigns) {
 // chamber) included.
 TEST(FillOutputResponse, BitIdenticalToSevenPassesOnRandomDesigns) {
     std::mt19937_64 random(20240613);
-    std::uniform_real_distribution<double> Qts(0.05, 1.5), Fs(5, 200), Vas(0.5, 2000), gain(-20, 20);
+    std::uniform_real_distribution<double> Qts(0.05, 1.5);
+    std::uniform_real_distribution<double> Fs(5, 200);
+    std::uniform_real_distribution<double> Vas(0.5, 2000);
+    std::uniform_real_distribution<double> gain(-20, 20);
     std::uniform_int_distribution<int> option(0, 2);
     constexpr double kOptions[] = {0.5, 0.6, 0.7};
     for (int n = 0; n < 4000; ++n) {

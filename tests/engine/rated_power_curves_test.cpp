@@ -62,9 +62,9 @@ TEST(ConeExcursion, PortHoldsTheConeNearlyStillAtFb) {
 
     // Between the two passband edges the smallest excursion lies at the sample next to Fb.
     const ResponseCurve& excursion = ComputeRatedPowerCurves(design).coneExcursion_mm;
-    const auto first = excursion.begin() + (31 - kFirstFrequency_Hz);
-    const auto last = excursion.begin() + (81 - kFirstFrequency_Hz);
-    const auto least = std::min_element(first, last);
+    const auto* const first = excursion.begin() + (31 - kFirstFrequency_Hz);
+    const auto* const last = excursion.begin() + (81 - kFirstFrequency_Hz);
+    const auto* const least = std::min_element(first, last);
     EXPECT_EQ(CurveFrequency_Hz(static_cast<std::size_t>(least - excursion.begin())), 50);
 }
 
@@ -118,7 +118,7 @@ TEST(PortVelocity, StartupCurveMatchesHandValues) {
     EXPECT_NEAR(At(velocity, 10), 3.88234, 1e-4);
     EXPECT_NEAR(At(velocity, 50), 17.98581, 1e-4);
     EXPECT_NEAR(At(velocity, 100), 3.70609, 1e-4);
-    const auto peak = std::max_element(velocity.begin(), velocity.end());
+    const auto* const peak = std::max_element(velocity.begin(), velocity.end());
     EXPECT_EQ(CurveFrequency_Hz(static_cast<std::size_t>(peak - velocity.begin())), 36);
     EXPECT_NEAR(*peak, 22.91535, 1e-4);
 }

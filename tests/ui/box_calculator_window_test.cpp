@@ -312,11 +312,11 @@ TEST_F(BoxCalculatorWindowTest, EscTheCloseBoxAndCancelEndIt) {
         {"close box", [](CDialog& box) { box.Window()->close(); }},
         {"Cancel", CancelBox},
     };
-    for (const auto& [name, end] : ways) {
-        SCOPED_TRACE(name);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.first);
         int code = 0;
         Open(kMetricExample, [&](CDialog& box) {
-            end(box);
+            way.second(box);
             code = box.EndCode();
         });
         EXPECT_EQ(code, IDCANCEL);

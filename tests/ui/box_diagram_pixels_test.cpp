@@ -27,7 +27,8 @@ protected:
     }
 
     QImage Opened() {
-        QImage opened, driven;
+        QImage opened;
+        QImage driven;
         CaptureBoxCalculator(opened, driven);
         return opened;
     }
@@ -125,7 +126,8 @@ TEST_F(BoxDiagramPixelsTest, LettersStandOnWhiteCellsAtTheirPoints) {
 // other unit system change nothing in it.
 TEST_F(BoxDiagramPixelsTest, PictureIsTheSameBeforeAndAfterACalculationAndInBothUnitSystems) {
     Calculate();
-    QImage opened, calculated;
+    QImage opened;
+    QImage calculated;
     CaptureBoxCalculator(opened, calculated, [](CDialog& box) {
         TypeInto(box, kBoxLengthEdit, "40");
         TypeInto(box, kBoxAddlVfEdit, "12");
@@ -135,7 +137,8 @@ TEST_F(BoxDiagramPixelsTest, PictureIsTheSameBeforeAndAfterACalculationAndInBoth
 
     ChooseMenu(window_, kUnitsEnglishCommand);
     Calculate();
-    QImage english, unused;
+    QImage english;
+    QImage unused;
     CaptureBoxCalculator(english, unused);
     EXPECT_EQ(opened, english);
 }

@@ -3,6 +3,7 @@
 // that size for curves that only a hand-filled record can hold. Texts are
 // found by the position and colour of their cells, never by their glyphs.
 #include <QFontMetrics>
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -25,12 +26,7 @@ constexpr int kPlotRows = kPlotBottom - kPlotTop;  // 240..489 by column; row 49
 constexpr int kGridColumns[] = {70,  170, 229, 271, 304, 330, 353, 372, 389, 405,
                                 505, 564, 606, 639, 665, 688, 707, 724, 740};
 
-bool IsGridColumn(int x) {
-    for (int column : kGridColumns) {
-        if (column == x) return true;
-    }
-    return false;
-}
+bool IsGridColumn(int x) { return std::ranges::find(kGridColumns, x) != std::ranges::end(kGridColumns); }
 
 bool IsGridRow(int y) { return (y - kPlotTop) % kGridRowStep_px == 0; }
 

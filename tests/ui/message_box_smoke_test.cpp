@@ -16,7 +16,8 @@ using RealMessageBoxTest = UiTest;
 // The one run of the real box: shown modally, closed by a timer through its
 // Cancel button. The fixture's watchdog closes it if the timer misses.
 TEST_F(RealMessageBoxTest, OkCancelInformationBoxShowsItsTextAndAnswersCancel) {
-    QString text, caption;
+    QString text;
+    QString caption;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
     QTimer::singleShot(kCloseDelay_ms, [&] {

@@ -12,7 +12,7 @@
 #include "application.h"
 #include "no_display_probe.h"
 
-extern char** environ;
+extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX asks for it
 
 namespace resonara::testing {
 namespace {
@@ -42,6 +42,7 @@ std::vector<std::string> EnvironmentWithoutDisplay() {
 
 std::vector<char*> PointersTo(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size());
     for (std::string& text : texts) pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;

@@ -81,7 +81,7 @@ void TestDialog::OnPaint(QtSurface& surface) {
 }
 
 void TestDialog::OnFlag() {
-    commands.push_back("flag");
+    commands.emplace_back("flag");
     flagCheckedInHandler = IsDlgButtonChecked(kFlagId);
 }
 

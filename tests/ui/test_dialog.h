@@ -64,9 +64,9 @@ protected:
     bool OnCommand(int id) override;
 
 private:
-    void OnAction() { commands.push_back("action"); }
+    void OnAction() { commands.emplace_back("action"); }
     void OnFlag();
-    void OnMenuDo() { commands.push_back("menu do"); }
+    void OnMenuDo() { commands.emplace_back("menu do"); }
 
     static const CommandRow<TestDialog> kCommands[3];
 };

@@ -52,9 +52,9 @@ std::string ApplicationName() {
 std::string ProgramNameFromPath(std::string_view path) { return std::filesystem::path(path).stem().string(); }
 
 void ConfigureApplication(QApplication& app) {
-    if (QStyle* style = QStyleFactory::create(kStyleName)) app.setStyle(style);
-    app.setFont(DialogFont());
-    app.setQuitOnLastWindowClosed(false);
+    if (QStyle* style = QStyleFactory::create(kStyleName)) QApplication::setStyle(style);
+    QApplication::setFont(DialogFont());
+    QApplication::setQuitOnLastWindowClosed(false);
     WatchForFirstPaintIfAsked(app);
 }
 

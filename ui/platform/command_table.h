@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <type_traits>
 
@@ -20,12 +21,10 @@ struct CommandRow {
 // class does not compile.
 template <class Window>
 bool RunCommand(Window& window, std::span<const CommandRow<std::type_identity_t<Window>>> table, int id) {
-    for (const CommandRow<Window>& row : table) {
-        if (row.id != id) continue;
-        (window.*row.handler)();
-        return true;
-    }
-    return false;
+    const auto row = std::ranges::find(table, id, &CommandRow<Window>::id);
+    if (row == table.end()) return false;
+    (window.*row->handler)();
+    return true;
 }
 
 }  // namespace resonara

@@ -194,7 +194,7 @@ QRect DialogRectToPixels(const DialogRect& rect) {
 }
 
 BuiltDialog BuildDialog(const DialogTemplate& dialogTemplate, QWidget& window, QWidget& client,
-                        std::function<void(int)> onCommand) {
+                        const std::function<void(int)>& onCommand) {
     BuiltDialog built;
     for (const ControlTemplate& control : dialogTemplate.controls) {
         built.controls.push_back({control.id, control.kind, BuildControl(control, client)});

@@ -30,7 +30,7 @@ struct BuiltDialog {
 // icons come from LoadIcon(). Controls get their accessible names from the
 // texts they start with (see ApplyAccessibleNames()).
 BuiltDialog BuildDialog(const DialogTemplate& dialogTemplate, QWidget& window, QWidget& client,
-                        std::function<void(int)> onCommand);
+                        const std::function<void(int)>& onCommand);
 
 // A control's pixel rectangle in the client area.
 QRect DialogRectToPixels(const DialogRect& rect);

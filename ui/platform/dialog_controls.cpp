@@ -20,10 +20,10 @@ bool IsTabStop(const QWidget& widget) {
 }
 
 QString ControlText(const QWidget& control) {
-    if (auto* edit = qobject_cast<const QLineEdit*>(&control)) return edit->text();
-    if (auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
-    if (auto* group = qobject_cast<const QGroupBox*>(&control)) return group->title();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) return edit->text();
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(&control)) return group->title();
     return {};
 }
 

@@ -23,6 +23,7 @@ namespace {
 // at the back, so a label inside one wins.
 const QWidget* ChildWithToolTipAt(const QWidget& client, QPoint pos) {
     const QObjectList& children = client.children();
+    // NOLINTNEXTLINE(modernize-loop-convert): clang 14's std::views do not take a QList.
     for (auto child = children.crbegin(); child != children.crend(); ++child) {
         const auto* widget = qobject_cast<const QWidget*>(*child);
         if (widget != nullptr && widget->isVisible() && !widget->toolTip().isEmpty() &&

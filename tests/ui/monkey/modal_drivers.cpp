@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <span>
 
 #include "about_dlg.h"
@@ -35,10 +36,8 @@ constexpr char16_t kFirstPrintable = 0x20;
 constexpr char16_t kLastPrintable = 0x7E;
 
 bool TypeableByKeys(const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() < kFirstPrintable || c.unicode() > kLastPrintable) return false;
-    }
-    return true;
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.unicode() >= kFirstPrintable && c.unicode() <= kLastPrintable; });
 }
 
 void Click(const CDialog& dialog, int id) { static_cast<QAbstractButton*>(dialog.GetDlgItem(id))->click(); }

@@ -74,9 +74,10 @@ constexpr std::pair<const char*, float B::*> kBoxFloats[] = {
 };
 constexpr Members<B> kBoxMembers{kBoxInts, kBoxDoubles, kBoxFloats, {}};
 
+// Bit for bit, so that a NaN equals itself and 0 differs from -0.
 template <class Value>
 bool SameBits(Value a, Value b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    return std::memcmp(&a, &b, sizeof a) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
 }
 
 void AddName(std::string& names, const char* name) { names += std::string(names.empty() ? "" : ", ") + name; }
@@ -100,7 +101,7 @@ std::string Differences(const Members<Record>& members, const Record& a, const R
 }
 
 bool SameCurve(const ResponseCurve& a, const ResponseCurve& b) {
-    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+    return std::memcmp(a.data(), b.data(), sizeof a) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
 }
 
 }  // namespace
