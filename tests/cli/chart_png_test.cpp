@@ -7,11 +7,11 @@
 #include <QString>
 #include <cstdio>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include "designer_fixture.h"
 #include "designer_run.h"
+#include "gui_application_fixture.h"
 #include "options.h"
 #include "qt_surface.h"
 #include "response_chart.h"
@@ -21,21 +21,7 @@ namespace {
 
 using namespace test;
 
-// The tests paint the window's image themselves, so they hold an application
-// across the designer's run (which then uses it instead of making its own).
-class ChartPng : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        application_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "chart_png_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> application_;
-};
+using ChartPng = GuiApplicationTest;
 
 // The image of the window's client area as its paint handler makes it: the
 // window colour, then the chart on the window's own surface.
