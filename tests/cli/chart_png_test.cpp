@@ -11,8 +11,8 @@
 
 #include "designer_fixture.h"
 #include "designer_run.h"
-#include "gui_application_fixture.h"
 #include "options.h"
+#include "png_fixture.h"
 #include "qt_surface.h"
 #include "response_chart.h"
 
@@ -33,19 +33,6 @@ QImage WindowPaint(const BoxDesign& design) {
         DrawResponseChart(surface, design);
     }
     return image;
-}
-
-QImage PngOf(const std::vector<std::string>& args, const std::string& name) {
-    const std::string path = TestFile(name);
-    std::remove(path.c_str());
-    std::vector<std::string> withFile = args;
-    withFile.emplace_back("--png");
-    withFile.push_back(path);
-    const Outcome outcome = Design(withFile);
-    EXPECT_EQ(outcome.status, kExitSuccess) << outcome.err;
-    QImage image(QString::fromStdString(path));
-    std::remove(path.c_str());
-    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 QColor Rgb(int r, int g, int b) { return QColor(r, g, b); }

@@ -19,8 +19,8 @@
 #include "designer.h"
 #include "designer_fixture.h"
 #include "designer_run.h"
-#include "gui_application_fixture.h"
 #include "options.h"
+#include "png_fixture.h"
 #include "qt_surface.h"
 
 namespace resonara {
@@ -204,17 +204,6 @@ QImage ClientArea(Draw draw) {
     return image;
 }
 
-QImage PngOf(std::vector<std::string> args) {
-    const std::string path = TestFile("cropped.png");
-    args.emplace_back("--png");
-    args.push_back(path);
-    const Outcome outcome = Design(args);
-    EXPECT_EQ(outcome.status, kExitSuccess) << outcome.err;
-    QImage image(QString::fromStdString(path));
-    std::remove(path.c_str());
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 TEST_F(CroppedPng, EqualsTheChartRegionOfTheWindowsClientAreaPixelForPixel) {
     const QRect region(15, 204, 749, 332);
     for (const ChartMode mode : {ChartMode::Output, ChartMode::Power}) {
@@ -224,7 +213,7 @@ TEST_F(CroppedPng, EqualsTheChartRegionOfTheWindowsClientAreaPixelForPixel) {
         ChartPicture picture;
         picture.design = &design;
         const QImage window = ClientArea([&](Surface& surface) { DrawChartPicture(surface, picture); });
-        const QImage png = PngOf({"--mode", mode == ChartMode::Power ? "power" : "output"});
+        const QImage png = PngOf({"--mode", mode == ChartMode::Power ? "power" : "output"}, "cropped.png");
         ASSERT_EQ(png.size(), region.size());
         EXPECT_TRUE(png == window.copy(region));
         // The plot's frame starts at column 69 of the client area: column 54 of the picture.
@@ -245,7 +234,7 @@ TEST_F(CroppedPng, OverlayIsCutAlike) {
     picture.overlay = designs;
     picture.overlayMode = OverlayMode::Power;
     const QImage window = ClientArea([&](Surface& surface) { DrawChartPicture(surface, picture); });
-    const QImage png = PngOf({"--compare", one, "--compare", two, "--mode", "power"});
+    const QImage png = PngOf({"--compare", one, "--compare", two, "--mode", "power"}, "cropped.png");
     std::remove(one.c_str());
     std::remove(two.c_str());
     ASSERT_EQ(png.size(), QSize(749, 332));
