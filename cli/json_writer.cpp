@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "escape_each.h"
 #include "round_trip_text.h"
 
 namespace resonara {
@@ -26,20 +27,11 @@ std::string ControlEscape(unsigned char c) {
 }  // namespace
 
 std::string JsonEscaped(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            escaped += '\\';
-            escaped += c;
-        } else if (byte < kFirstPrintable) {
-            escaped += ControlEscape(byte);
-        } else {
-            escaped += c;
-        }
-    }
-    return escaped;
+    return EscapeEach(text, [](unsigned char byte) -> std::string {
+        if (byte == '"' || byte == '\\') return {'\\', static_cast<char>(byte)};
+        if (byte < kFirstPrintable) return ControlEscape(byte);
+        return {};
+    });
 }
 
 void JsonWriter::BeforeValue() {
