@@ -47,27 +47,24 @@ void JsonWriter::BeforeValue() {
     }
 }
 
-void JsonWriter::BeginObject() {
+void JsonWriter::Open(char bracket) {
     BeforeValue();
-    out_ << '{';
+    out_ << bracket;
     containerIsEmpty_.push_back(true);
 }
 
-void JsonWriter::EndObject() {
+void JsonWriter::Close(char bracket) {
     containerIsEmpty_.pop_back();
-    out_ << '}';
+    out_ << bracket;
 }
 
-void JsonWriter::BeginArray() {
-    BeforeValue();
-    out_ << '[';
-    containerIsEmpty_.push_back(true);
-}
+void JsonWriter::BeginObject() { Open('{'); }
 
-void JsonWriter::EndArray() {
-    containerIsEmpty_.pop_back();
-    out_ << ']';
-}
+void JsonWriter::EndObject() { Close('}'); }
+
+void JsonWriter::BeginArray() { Open('['); }
+
+void JsonWriter::EndArray() { Close(']'); }
 
 void JsonWriter::Key(std::string_view key) {
     String(key);
