@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "escape_each.h"
+
 namespace resonara {
 namespace {
 
@@ -23,25 +25,17 @@ constexpr unsigned char kDelete = 0x7f;
 }  // namespace
 
 std::string Escaped(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        const NamedEscape* named = nullptr;
+    return EscapeEach(text, [](unsigned char byte) -> std::string {
         for (const NamedEscape& escape : kNamedEscapes) {
-            if (escape.byte == c) named = &escape;
+            if (static_cast<unsigned char>(escape.byte) == byte) return escape.text;
         }
-        if (named != nullptr) {
-            escaped += named->text;
-        } else if (byte < kFirstPrintable || byte == kDelete) {
+        if (byte < kFirstPrintable || byte == kDelete) {
             char code[5];
             std::snprintf(code, sizeof code, "\\x%02x", byte);
-            escaped += code;
-        } else {
-            escaped += c;
+            return code;
         }
-    }
-    return escaped;
+        return {};
+    });
 }
 
 std::string Quoted(std::string_view text) { return "\"" + Escaped(text) + "\""; }

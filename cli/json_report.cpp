@@ -21,30 +21,30 @@ void WriteInputs(JsonWriter& json, const DesignerOptions& options, const Designe
     json.EndObject();
 }
 
+// Each row of a field table as a key and the record's number for it.
+template <typename Fields, typename Key, typename Record>
+void WriteNumbers(JsonWriter& json, const Fields& fields, Key key, const Record& record) {
+    for (const auto& field : fields) {
+        json.Key(field.*key);
+        json.Number(record.*field.value);
+    }
+}
+
 void WriteResults(JsonWriter& json, const BoxDesign& design) {
     json.BeginObject();
-    for (const ResultField& field : kResultFields) {
-        json.Key(field.name);
-        json.Number(design.*field.value);
-    }
+    WriteNumbers(json, kResultFields, &ResultField::name, design);
     json.EndObject();
 }
 
 void WriteBox(JsonWriter& json, const BoxCalculation& box) {
     json.BeginObject();
-    for (const BoxFigureField& field : kBoxFigureFields) {
-        json.Key(field.jsonKey);
-        json.Number(box.*field.value);
-    }
+    WriteNumbers(json, kBoxFigureFields, &BoxFigureField::jsonKey, box);
     json.EndObject();
 }
 
 void WriteFigures(JsonWriter& json, const DesignFigures& figures) {
     json.BeginObject();
-    for (const FigureField& field : kFigureFields) {
-        json.Key(field.jsonKey);
-        json.Number(figures.*field.value);
-    }
+    WriteNumbers(json, kFigureFields, &FigureField::jsonKey, figures);
     json.Key(kExcursionLimitedKey);
     json.BeginArray();
     for (const FrequencyRange& range : figures.excursionLimited) {

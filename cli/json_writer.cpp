@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "escape_each.h"
 #include "round_trip_text.h"
 
 namespace resonara {
@@ -26,20 +27,11 @@ std::string ControlEscape(unsigned char c) {
 }  // namespace
 
 std::string JsonEscaped(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            escaped += '\\';
-            escaped += c;
-        } else if (byte < kFirstPrintable) {
-            escaped += ControlEscape(byte);
-        } else {
-            escaped += c;
-        }
-    }
-    return escaped;
+    return EscapeEach(text, [](unsigned char byte) -> std::string {
+        if (byte == '"' || byte == '\\') return {'\\', static_cast<char>(byte)};
+        if (byte < kFirstPrintable) return ControlEscape(byte);
+        return {};
+    });
 }
 
 void JsonWriter::BeforeValue() {
@@ -55,27 +47,24 @@ void JsonWriter::BeforeValue() {
     }
 }
 
-void JsonWriter::BeginObject() {
+void JsonWriter::Open(char bracket) {
     BeforeValue();
-    out_ << '{';
+    out_ << bracket;
     containerIsEmpty_.push_back(true);
 }
 
-void JsonWriter::EndObject() {
+void JsonWriter::Close(char bracket) {
     containerIsEmpty_.pop_back();
-    out_ << '}';
+    out_ << bracket;
 }
 
-void JsonWriter::BeginArray() {
-    BeforeValue();
-    out_ << '[';
-    containerIsEmpty_.push_back(true);
-}
+void JsonWriter::BeginObject() { Open('{'); }
 
-void JsonWriter::EndArray() {
-    containerIsEmpty_.pop_back();
-    out_ << ']';
-}
+void JsonWriter::EndObject() { Close('}'); }
+
+void JsonWriter::BeginArray() { Open('['); }
+
+void JsonWriter::EndArray() { Close(']'); }
 
 void JsonWriter::Key(std::string_view key) {
     String(key);

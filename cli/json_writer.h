@@ -33,6 +33,9 @@ public:
 
 private:
     void BeforeValue();
+    // An object or array begins or ends with its bracket.
+    void Open(char bracket);
+    void Close(char bracket);
     void NumberText(const std::string& text, bool finite);
 
     std::ostream& out_;

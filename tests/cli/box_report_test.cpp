@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,17 +47,10 @@ constexpr double kJsonTolerance = 2e-6;
 // The box figures follow the six results and the four lines of the design's figures.
 constexpr std::size_t kBoxFirstLine = 6 + 4;
 
-std::vector<std::string> OutputLines(const std::string& out) {
-    std::vector<std::string> lines;
-    std::istringstream text(out);
-    for (std::string line; std::getline(text, line);) lines.push_back(line);
-    return lines;
-}
-
 TEST(BoxReport, PlainLinesCarryTheBoxCalculatorsLabelsAfterTheResults) {
     const Outcome outcome = Design({"--box"});
     ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
-    const std::vector<std::string> lines = OutputLines(outcome.out);
+    const std::vector<std::string> lines = SplitLines(outcome.out);
     ASSERT_EQ(lines.size(), kBoxFirstLine + kStartupBox.size());
     EXPECT_EQ(lines[5], "Lp: 44.5419 cm");
     for (std::size_t i = 0; i < kStartupBox.size(); ++i) {
@@ -103,7 +95,7 @@ TEST(BoxReport, EnglishUnitsShowCubicInchesAndInches) {
     // port volume = 3.1496063^2 * 17.5361748 * 3.14159 = 546.5085 in3 (no factor: in3 from inches).
     const Outcome outcome = Design({"--box", "--units", "english"});
     ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
-    const std::vector<std::string> lines = OutputLines(outcome.out);
+    const std::vector<std::string> lines = SplitLines(outcome.out);
     ASSERT_EQ(lines.size(), kBoxFirstLine + 8);
     EXPECT_EQ(lines[kBoxFirstLine], "Port Volume (in3): 546.508");
     EXPECT_EQ(lines[kBoxFirstLine + 3].substr(0, 20), "Total Volume (in3): ");

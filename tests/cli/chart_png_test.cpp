@@ -7,12 +7,12 @@
 #include <QString>
 #include <cstdio>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include "designer_fixture.h"
 #include "designer_run.h"
 #include "options.h"
+#include "png_fixture.h"
 #include "qt_surface.h"
 #include "response_chart.h"
 
@@ -21,21 +21,7 @@ namespace {
 
 using namespace test;
 
-// The tests paint the window's image themselves, so they hold an application
-// across the designer's run (which then uses it instead of making its own).
-class ChartPng : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        application_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "chart_png_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> application_;
-};
+using ChartPng = GuiApplicationTest;
 
 // The image of the window's client area as its paint handler makes it: the
 // window colour, then the chart on the window's own surface.
@@ -47,19 +33,6 @@ QImage WindowPaint(const BoxDesign& design) {
         DrawResponseChart(surface, design);
     }
     return image;
-}
-
-QImage PngOf(const std::vector<std::string>& args, const std::string& name) {
-    const std::string path = TestFile(name);
-    std::remove(path.c_str());
-    std::vector<std::string> withFile = args;
-    withFile.emplace_back("--png");
-    withFile.push_back(path);
-    const Outcome outcome = Design(withFile);
-    EXPECT_EQ(outcome.status, kExitSuccess) << outcome.err;
-    QImage image(QString::fromStdString(path));
-    std::remove(path.c_str());
-    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 QColor Rgb(int r, int g, int b) { return QColor(r, g, b); }

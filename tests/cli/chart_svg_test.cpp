@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -13,11 +12,6 @@ namespace resonara {
 namespace {
 
 using namespace test;
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream file(path);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;

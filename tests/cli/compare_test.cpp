@@ -11,11 +11,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +20,7 @@
 #include "designer_fixture.h"
 #include "designer_run.h"
 #include "options.h"
+#include "png_fixture.h"
 #include "qt_surface.h"
 
 namespace resonara {
@@ -31,32 +28,14 @@ namespace {
 
 using namespace test;
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-std::string WriteDesign(const std::string& name, const std::string& text) {
-    const std::string path = TestFile(name);
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
-    return lines;
-}
-
 // Three designs: two named, one in English units named by its file.
 class CompareTest : public ::testing::Test {
 protected:
     void SetUp() override {
         paths_ = {
-            WriteDesign("sub12.json", R"({"name": "12-inch sub", "Qts": 0.38, "Fs": 28, "Vas": 120, "s": 0.6})"),
-            WriteDesign("loud.json", R"({"name": "Loud <&> one", "Gain": 4})"),
-            WriteDesign("inch.json", R"({"units": "english", "Dp": 5, "s": 0.5})"),
+            WriteTestFile("sub12.json", R"({"name": "12-inch sub", "Qts": 0.38, "Fs": 28, "Vas": 120, "s": 0.6})"),
+            WriteTestFile("loud.json", R"({"name": "Loud <&> one", "Gain": 4})"),
+            WriteTestFile("inch.json", R"({"units": "english", "Dp": 5, "s": 0.5})"),
         };
     }
     void TearDown() override {
@@ -123,13 +102,13 @@ TEST_F(CompareTest, RefusesWhatItCannotCompare) {
     nine.resize(16);
     EXPECT_EQ(Design(nine).status, kExitSuccess);  // eight are fine
 
-    const std::string bad = WriteDesign("bad.json", R"({"Qts": 0.4, "fs": 28})");
+    const std::string bad = WriteTestFile("bad.json", R"({"Qts": 0.4, "fs": 28})");
     const Outcome unknown = Design({"--compare", paths_[0], "--compare", bad, "--json"});
     EXPECT_EQ(unknown.status, kExitFailure);
     EXPECT_EQ(unknown.out, "");
     EXPECT_EQ(unknown.err, "resonara-cli: --compare: " + bad + ": unknown key \"fs\"\n");
 
-    const std::string zero = WriteDesign("zero.json", R"({"Qts": 0})");
+    const std::string zero = WriteTestFile("zero.json", R"({"Qts": 0})");
     const Outcome stopped = Design({"--compare", zero});
     EXPECT_EQ(stopped.status, kExitFailure);
     EXPECT_EQ(stopped.err, "resonara-cli: --compare: " + zero + ": Calculation Stopped: Qts can't equal 0\n");
@@ -211,20 +190,7 @@ TEST(ChartRegionSvg, TheChartAloneIsTheWindowsPictureSeenThroughTheRegion) {
     EXPECT_EQ(document({"--mode", "power", "--region", "chart"}), chart);
 }
 
-// The PNG tests paint the window's image themselves, so they hold an application.
-class CroppedPng : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        application_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "compare_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> application_;
-};
+using CroppedPng = GuiApplicationTest;
 
 // The window's client area as its paint handler fills it, with `draw` on its own surface.
 template <typename Draw>
@@ -238,17 +204,6 @@ QImage ClientArea(Draw draw) {
     return image;
 }
 
-QImage PngOf(std::vector<std::string> args) {
-    const std::string path = TestFile("cropped.png");
-    args.emplace_back("--png");
-    args.push_back(path);
-    const Outcome outcome = Design(args);
-    EXPECT_EQ(outcome.status, kExitSuccess) << outcome.err;
-    QImage image(QString::fromStdString(path));
-    std::remove(path.c_str());
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 TEST_F(CroppedPng, EqualsTheChartRegionOfTheWindowsClientAreaPixelForPixel) {
     const QRect region(15, 204, 749, 332);
     for (const ChartMode mode : {ChartMode::Output, ChartMode::Power}) {
@@ -258,7 +213,7 @@ TEST_F(CroppedPng, EqualsTheChartRegionOfTheWindowsClientAreaPixelForPixel) {
         ChartPicture picture;
         picture.design = &design;
         const QImage window = ClientArea([&](Surface& surface) { DrawChartPicture(surface, picture); });
-        const QImage png = PngOf({"--mode", mode == ChartMode::Power ? "power" : "output"});
+        const QImage png = PngOf({"--mode", mode == ChartMode::Power ? "power" : "output"}, "cropped.png");
         ASSERT_EQ(png.size(), region.size());
         EXPECT_TRUE(png == window.copy(region));
         // The plot's frame starts at column 69 of the client area: column 54 of the picture.
@@ -268,8 +223,8 @@ TEST_F(CroppedPng, EqualsTheChartRegionOfTheWindowsClientAreaPixelForPixel) {
 }
 
 TEST_F(CroppedPng, OverlayIsCutAlike) {
-    const std::string one = WriteDesign("one.json", R"({"name": "one"})");
-    const std::string two = WriteDesign("two.json", R"({"name": "two", "Gain": 3})");
+    const std::string one = WriteTestFile("one.json", R"({"name": "one"})");
+    const std::string two = WriteTestFile("two.json", R"({"name": "two", "Gain": 3})");
     DesignerOptions options;
     const BoxDesign first = RunDesign(options).design;
     options.inputs[9] = 3;  // Gain
@@ -279,7 +234,7 @@ TEST_F(CroppedPng, OverlayIsCutAlike) {
     picture.overlay = designs;
     picture.overlayMode = OverlayMode::Power;
     const QImage window = ClientArea([&](Surface& surface) { DrawChartPicture(surface, picture); });
-    const QImage png = PngOf({"--compare", one, "--compare", two, "--mode", "power"});
+    const QImage png = PngOf({"--compare", one, "--compare", two, "--mode", "power"}, "cropped.png");
     std::remove(one.c_str());
     std::remove(two.c_str());
     ASSERT_EQ(png.size(), QSize(749, 332));

@@ -24,11 +24,7 @@ std::string InputsObject(const std::string& json) {
     return json.substr(first, json.find('}', first) + 1 - first);
 }
 
-std::string DesignFile(const std::string& text) {
-    const std::string path = TestFile("design.json");
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-}
+std::string DesignFile(const std::string& text) { return WriteTestFile("design.json", text); }
 
 Outcome Batch(const std::vector<std::string>& args, const std::string& input) {
     std::istringstream in(input);
@@ -41,13 +37,6 @@ Outcome Batch(const std::vector<std::string>& args, const std::string& input) {
     outcome.out = out.str();
     outcome.err = err.str();
     return outcome;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
-    return lines;
 }
 
 TEST(DesignFileTest, InputsOfAReportReadBackAsTheSameRun) {

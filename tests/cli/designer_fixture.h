@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,25 @@ namespace resonara::test {
 inline std::string TestFile(const std::string& name) {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     return ::testing::TempDir() + test->test_suite_name() + "." + test->name() + "." + name;
+}
+
+// Writes `text` to the test's own file `name`; returns its path.
+inline std::string WriteTestFile(const std::string& name, const std::string& text) {
+    const std::string path = TestFile(name);
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+inline std::string ReadAll(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+inline std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
 }
 
 struct Outcome {

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,10 +14,7 @@
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
+using resonara::test::ReadAll;
 
 struct ProgramOutcome {
     int status = -1;
@@ -35,8 +31,8 @@ ProgramOutcome RunProgram(const std::string& arguments) {
     const int raw = std::system(command.c_str());
     ProgramOutcome outcome;
     outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    outcome.out = ReadFile(outPath);
-    outcome.err = ReadFile(errPath);
+    outcome.out = ReadAll(outPath);
+    outcome.err = ReadAll(errPath);
     std::remove(outPath.c_str());
     std::remove(errPath.c_str());
     return outcome;
@@ -84,9 +80,9 @@ TEST(ProgramTest, VersionNeedsNoDisplay) {
 TEST(ProgramTest, FailedStandardOutputExitsWithTwo) {
     const std::string err = resonara::test::TestFile("err.txt");
     EXPECT_EQ(ShellStatus(Program() + " --json --curves >/dev/full 2>'" + err + "'"), 2);
-    EXPECT_EQ(ReadFile(err), "resonara-cli: cannot write standard output: No space left on device\n");
+    EXPECT_EQ(ReadAll(err), "resonara-cli: cannot write standard output: No space left on device\n");
     EXPECT_EQ(ShellStatus(Program() + " >&- 2>'" + err + "'"), 2);
-    EXPECT_EQ(ReadFile(err), "resonara-cli: cannot write standard output: Bad file descriptor\n");
+    EXPECT_EQ(ReadAll(err), "resonara-cli: cannot write standard output: Bad file descriptor\n");
     EXPECT_EQ(ShellStatus("echo '{}' | " + Program() + " --batch >/dev/full 2>/dev/null"), 2);
     std::remove(err.c_str());
 }
@@ -94,7 +90,7 @@ TEST(ProgramTest, FailedStandardOutputExitsWithTwo) {
 TEST(ProgramTest, UnreadableStandardInputFailsABatch) {
     const std::string err = resonara::test::TestFile("err.txt");
     EXPECT_EQ(ShellStatus(Program() + " --batch <&- 2>'" + err + "'"), 2);
-    EXPECT_EQ(ReadFile(err), "resonara-cli: cannot read standard input\n");
+    EXPECT_EQ(ReadAll(err), "resonara-cli: cannot read standard input\n");
     std::remove(err.c_str());
 }
 
@@ -109,7 +105,7 @@ TEST(ProgramTest, MissingPainterFailsThePictureWithOneLine) {
     const std::string png = (folder / "chart.png").string();
     const std::string err = (folder / "err.txt").string();
     EXPECT_EQ(ShellStatus("'" + program.string() + "' --png '" + png + "' 2>'" + err + "'"), 2);
-    const std::string message = ReadFile(err);
+    const std::string message = ReadAll(err);
     EXPECT_EQ(message.rfind("resonara-cli: --png: cannot write \"" + png + "\": cannot start painting: ", 0), 0u)
         << message;
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
@@ -125,8 +121,8 @@ TEST(ProgramTest, ClosedPipeEndsTheProgramQuietly) {
     // The report is longer than a pipe holds, so the writer meets the closed end.
     ShellStatus("bash -c '" + std::string(RESONARA_CLI) + " --json --curves 2>\"" + err +
                 "\" | true; echo ${PIPESTATUS[0]}' >'" + status + "'");
-    EXPECT_EQ(ReadFile(status), "141\n");
-    EXPECT_EQ(ReadFile(err), "");
+    EXPECT_EQ(ReadAll(status), "141\n");
+    EXPECT_EQ(ReadAll(err), "");
     std::remove(status.c_str());
     std::remove(err.c_str());
 }
@@ -140,12 +136,12 @@ TEST(ProgramTest, RunsWithoutAPictureLoadNoQt) {
     for (const std::string& arguments : runs) {
         SCOPED_TRACE(arguments);
         ShellStatus("LD_DEBUG=libs " + Program() + " " + arguments + " 2>'" + libs + "' >/dev/null");
-        const std::string loaded = ReadFile(libs);
+        const std::string loaded = ReadAll(libs);
         EXPECT_NE(loaded.find("calling init"), std::string::npos);  // LD_DEBUG did report
         EXPECT_EQ(loaded.find("libQt"), std::string::npos);
     }
     ShellStatus("LD_DEBUG=libs " + Program() + " --png '" + svg + ".png' 2>'" + libs + "' >/dev/null");
-    EXPECT_NE(ReadFile(libs).find("libQt6Gui"), std::string::npos);
+    EXPECT_NE(ReadAll(libs).find("libQt6Gui"), std::string::npos);
     for (const std::string& file : {svg, csv, libs, svg + ".png"}) std::remove(file.c_str());
 }
 
@@ -161,8 +157,8 @@ TEST(ProgramTest, PngIsPaintedHeadlessUnderAnyPlatformAndQuietly) {
             "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=" + std::string(platform) + " " +
             Program() + " --png '" + png + "' 2>'" + err + "'";
         EXPECT_EQ(ShellStatus(command), 0);
-        EXPECT_EQ(ReadFile(err), "");
-        EXPECT_EQ(ReadFile(png).substr(1, 3), "PNG");
+        EXPECT_EQ(ReadAll(err), "");
+        EXPECT_EQ(ReadAll(png).substr(1, 3), "PNG");
     }
     std::remove(png.c_str());
     std::remove(err.c_str());

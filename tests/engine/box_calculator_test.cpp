@@ -3,18 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
+
+#include "design_fixture.h"
 
 namespace resonara {
 namespace {
 
-// What a six-digit field shows for a float.
-std::string Shown(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", static_cast<double>(value));
-    return text;
-}
+using testing::Shown;
 
 BoxCalculation Design(double Dp, double Lp, double Ports, float Vf, float Vr, bool english) {
     BoxCalculation box;

@@ -13,6 +13,7 @@
 namespace resonara {
 namespace {
 
+using testing::EnglishStartupDesign;
 using testing::SelectS;
 using testing::Shown;
 using testing::StartupDesign;
@@ -244,11 +245,7 @@ TEST(RunCalculation, NegativeDriverValuesPassValidation) {
 }
 
 TEST(RunCalculation, EnglishUnitsComputeInMetricAndShowEnglish) {
-    BoxDesign design = StartupDesign();
-    design.SetUnitLabels(UnitSystem::English);
-    design.ConvertToEnglish();
-    design.english = true;
-    design.metric = false;
+    BoxDesign design = EnglishStartupDesign();
 
     RecordingWindow window(design);
     RunCalculation(design, window);
@@ -273,11 +270,7 @@ TEST(RunCalculation, EnglishUnitsComputeInMetricAndShowEnglish) {
 TEST(RunCalculation, PortWarningInEnglishSeesLengthInCentimetres) {
     // 6.25 in is 15.875 cm, below the 15.911 cm minimum; while the box is open
     // the record is still metric: 15.875^2 * 23562.5 / (24^2 * 186.16) - 0.732 * 15.875 = 43.7578 cm.
-    BoxDesign design = StartupDesign();
-    design.SetUnitLabels(UnitSystem::English);
-    design.ConvertToEnglish();
-    design.english = true;
-    design.metric = false;
+    BoxDesign design = EnglishStartupDesign();
     RecordingWindow window(design, [](BoxDesign& d) { d.Dp = 6.25; });
     RunCalculation(design, window);
     EXPECT_EQ(window.calls, kWarnedCalls);

@@ -23,6 +23,8 @@ namespace resonara {
 namespace {
 
 using testing::AfterRun;
+using testing::CaseInputs;
+using testing::MarkEnglish;
 using testing::SelectS;
 using testing::StartupDesign;
 
@@ -115,21 +117,9 @@ const FiguresCase kCases[] = {
 };
 
 BoxDesign Typed(const FiguresCase& c) {
-    BoxDesign design = StartupDesign();
-    if (c.english) {
-        design.SetUnitLabels(UnitSystem::English);
-        design.english = true;
-        design.metric = false;
-    }
-    SelectS(design, c.S);
-    design.Gain = c.gain;
-    design.Qts = c.Qts;
+    BoxDesign design = CaseInputs(c);
+    if (c.english) MarkEnglish(design);
     design.Qes = c.Qes;
-    design.Fs = c.Fs;
-    design.Vas = c.Vas;
-    design.Pmax = c.Pmax;
-    design.Diameter = c.Diameter;
-    design.Xmax = c.Xmax;
     design.Dp = c.Dp;
     design.Ports = c.Ports;
     return design;
@@ -299,10 +289,8 @@ const PeakCase kPeakCases[] = {
      }},
     {"English units",
      [](BoxDesign& d) {
-         d.SetUnitLabels(UnitSystem::English);
          d.ConvertToEnglish();
-         d.english = true;
-         d.metric = false;
+         MarkEnglish(d);
      }},
     {"infinite Vr",
      [](BoxDesign& d) {

@@ -22,23 +22,40 @@ inline void SelectS(BoxDesign& design, double S) {
     design.s07 = S == 0.7;
 }
 
+// Unit labels and options set to English; the numbers the record holds stay as they are.
+inline void MarkEnglish(BoxDesign& design) {
+    design.SetUnitLabels(UnitSystem::English);
+    design.english = true;
+    design.metric = false;
+}
+
+// The start-up record in English units, its numbers converted as the units option does.
+inline BoxDesign EnglishStartupDesign() {
+    BoxDesign design = StartupDesign();
+    design.ConvertToEnglish();
+    MarkEnglish(design);
+    return design;
+}
+
 // A driver and alignment for tables of designs, on top of the start-up record.
 struct DesignCase {
     const char* name;
     double S, gain, Qts, Fs, Vas, Pmax, Diameter, Xmax;
 };
 
-// The start-up record with the case's values put in, not yet calculated.
-inline BoxDesign CaseInputs(const DesignCase& dc) {
+// The start-up record with a case's driver and alignment put in, not yet
+// calculated; any case table with DesignCase's fields will do.
+template <typename Case>
+BoxDesign CaseInputs(const Case& c) {
     BoxDesign design = StartupDesign();
-    SelectS(design, dc.S);
-    design.Gain = dc.gain;
-    design.Qts = dc.Qts;
-    design.Fs = dc.Fs;
-    design.Vas = dc.Vas;
-    design.Pmax = dc.Pmax;
-    design.Diameter = dc.Diameter;
-    design.Xmax = dc.Xmax;
+    SelectS(design, c.S);
+    design.Gain = c.gain;
+    design.Qts = c.Qts;
+    design.Fs = c.Fs;
+    design.Vas = c.Vas;
+    design.Pmax = c.Pmax;
+    design.Diameter = c.Diameter;
+    design.Xmax = c.Xmax;
     return design;
 }
 

@@ -19,6 +19,7 @@ namespace {
 using testing::AfterRun;
 using testing::CaseInputs;
 using testing::DesignCase;
+using testing::EnglishStartupDesign;
 using testing::SelectS;
 using testing::StartupDesign;
 
@@ -132,12 +133,7 @@ TEST(PortVelocity, TwoPortsHalveTheVelocity) {
 }
 
 TEST(RatedPowerCurves, EnglishRecordGivesTheMetricCurves) {
-    BoxDesign english = StartupDesign();
-    english.SetUnitLabels(UnitSystem::English);
-    english.ConvertToEnglish();
-    english.english = true;
-    english.metric = false;
-    const RatedPowerCurves inEnglish = ComputeRatedPowerCurves(AfterRun(english));
+    const RatedPowerCurves inEnglish = ComputeRatedPowerCurves(AfterRun(EnglishStartupDesign()));
     const RatedPowerCurves inMetric = ComputeRatedPowerCurves(AfterRun(StartupDesign()));
     for (std::size_t i = 0; i < kCurveSamples; ++i) {
         ASSERT_NEAR(inEnglish.coneExcursion_mm[i], inMetric.coneExcursion_mm[i], 1e-5 * inMetric.coneExcursion_mm[i]);

@@ -57,12 +57,13 @@ void ExpectWalkableByAScreenReader(const CDialog& dialog) {
     }
 }
 
+// A field's accessible name and value in each unit system, for the values its table names.
 struct FieldCase {
     int id;
     const char* metricName;
-    const char* metricValue;  // start-up value
+    const char* metricValue;
     const char* englishName;
-    const char* englishValue;  // start-up value switched to English
+    const char* englishValue;
 };
 
 // Names from the labels and unit labels of the main window; values from the
@@ -145,18 +146,11 @@ TEST_F(AccessibilityTest, ButtonsAndCheckBoxesAreNamedByTheirText) {
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(main_.GetDlgItem(kS05Check))->state().checked);
 }
 
-struct BoxFieldCase {
-    int id;
-    const char* metricName;
-    const char* metricValue;  // Vf 10, Vr 20, Dp 10, Lp 10, one port
-    const char* englishName;
-    const char* englishValue;  // Vf 600, Vr 1200, Dp 4, Lp 4, one port
-};
-
 // The worked examples of the Box Calculator: port volume (Dp / 2)^2 Lp pi,
 // in liters in metric; Length the cube root of the total (in cm^3 in metric),
-// Width 1.62 Length, the depths the chamber totals over Length x Width.
-constexpr BoxFieldCase kBoxFields[] = {
+// Width 1.62 Length, the depths the chamber totals over Length x Width. Values
+// for Vf 10, Vr 20, Dp 10, Lp 10, one port; in English Vf 600, Vr 1200, Dp 4, Lp 4.
+constexpr FieldCase kBoxFields[] = {
     {kBoxVfEdit, "Vf (liter)", "10", "Vf (in3)", "600"},
     {kBoxVrEdit, "Vr (liter)", "20", "Vr (in3)", "1200"},
     {kBoxPortVolumeEdit, "Port Volume (liter)", "0.785398", "Port Volume (in3)", "50.2654"},
@@ -188,7 +182,7 @@ TEST_F(AccessibilityTest, BoxCalculatorFieldsAreNamedByTheirLabelsInBothUnitSyst
         CBoxCalcDlg box(&main_);
         box.CopyDesign(BoxExample(english));
         ASSERT_TRUE(box.Create());
-        for (const BoxFieldCase& field : kBoxFields) {
+        for (const FieldCase& field : kBoxFields) {
             EXPECT_EQ(NameOf(box, field.id), english ? field.englishName : field.metricName) << field.id;
             EXPECT_EQ(ValueOf(box, field.id), english ? field.englishValue : field.metricValue)
                 << (english ? field.englishName : field.metricName);

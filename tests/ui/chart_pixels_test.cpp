@@ -217,20 +217,21 @@ protected:
         return image;
     }
 
-    static BoxDesign OutputDesign(double level) {
+    // A calculated record whose chosen chart has `curve` flat at `level`.
+    static BoxDesign FlatDesign(int BoxDesign::*chart, ResponseCurve BoxDesign::*curve, double level) {
         BoxDesign design;
-        design.outputResponse = 1;
+        design.*chart = 1;
         design.calculated = 1;
-        design.curveA.fill(level);
+        (design.*curve).fill(level);
         return design;
     }
 
+    static BoxDesign OutputDesign(double level) {
+        return FlatDesign(&BoxDesign::outputResponse, &BoxDesign::curveA, level);
+    }
+
     static BoxDesign PowerDesign(double thermal) {
-        BoxDesign design;
-        design.powerResponse = 1;
-        design.calculated = 1;
-        design.curveC.fill(thermal);
-        return design;
+        return FlatDesign(&BoxDesign::powerResponse, &BoxDesign::curveC, thermal);
     }
 };
 
