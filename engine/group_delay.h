@@ -9,7 +9,7 @@ namespace resonara {
 // the numerator only adds a constant half turn of phase, so the delay is that of
 // 1 / D: tau = (1 / 2 pi) d(arg D)/df = (R I' - I R') / (2 pi (R^2 + I^2)) seconds,
 // with R = c4 f^4 - c2 f^2 + c0 and I = c1 f - c3 f^3 the parts of D(jf).
-double GroupDelay_ms(const SystemPolynomial& system, double f_Hz);
+double GroupDelay_ms(const SystemPolynomial& p, double f);
 
 // The group delay at every frequency of the curve grid, in ms (not dB).
 ResponseCurve GroupDelayCurve_ms(const SystemPolynomial& system);

@@ -323,7 +323,8 @@ std::vector<std::string> AxisAlignedCoverage(const std::vector<Element>& element
     std::vector<std::string> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     const auto fill = [&](int left, int top, int right, int bottom, const std::string& colour) {
         for (int y = top; y < bottom; ++y) {
-            for (int x = left; x < right; ++x) pixels[static_cast<std::size_t>(y * width + x)] = colour;
+            const auto row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+            for (int x = left; x < right; ++x) pixels[row + static_cast<std::size_t>(x)] = colour;
         }
     };
     for (const Element& e : elements) {
