@@ -86,7 +86,8 @@ format: deps
 	clang-format -i $(CXX_FILES)
 format-check: PACKAGES += clang-format
 format-check: deps
-	clang-format --dry-run --Werror $(CXX_FILES)
+	@echo "clang-format --dry-run --Werror on $(words $(CXX_FILES)) files"
+	@clang-format --dry-run --Werror $(CXX_FILES)
 
 # clang-tidy (.clang-tidy) over the sources the build compiles, fuzz targets aside; fails on any finding.
 tidy: PACKAGES += clang-tidy
