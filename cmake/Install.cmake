@@ -11,7 +11,7 @@ set(RESONARA_DESKTOP_DIR ${PROJECT_SOURCE_DIR}/ui/desktop)
 
 install(TARGETS resonara resonara-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The chart painter that resonara-cli loads for --png, found from the program's own folder.
-install(TARGETS resonara_chart_png LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/resonara)
+install(TARGETS resonara_chart_png LIBRARY DESTINATION ${RESONARA_PAINTER_DIR})
 install(FILES ${RESONARA_DESKTOP_DIR}/${RESONARA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${RESONARA_DESKTOP_DIR}/${RESONARA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 include(${CMAKE_CURRENT_LIST_DIR}/ProgramIcons.cmake)
