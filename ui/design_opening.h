@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "box_design.h"
@@ -8,11 +7,6 @@
 namespace resonara {
 
 // `resonara FILE`: the window starts with the design in FILE.
-
-// The program's first argument once Qt has taken its own, as the bytes the
-// shell passed; nothing without one. --help and --version never get here.
-// REQUIRES: the application object exists.
-std::optional<std::string> DesignFileArgument();
 
 // Takes the design file at `path` into `design`, which holds the start-up
 // values, as the command line takes a design file: units and S included.

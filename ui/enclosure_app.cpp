@@ -1,6 +1,5 @@
 #include "enclosure_app.h"
 
-#include "design_opening.h"
 #include "enclosure_dlg.h"
 
 namespace resonara {
@@ -10,7 +9,7 @@ namespace resonara {
 // returning false ends the program without a message loop of its own.
 bool CEnclosureApp::InitInstance() {
     CEnclosureDlg dialog;
-    if (const std::optional<std::string> path = DesignFileArgument()) dialog.OpenOnStart(*path);
+    if (!Arguments().empty()) dialog.OpenOnStart(Arguments().front());
     dialog.DoModal();
     return false;
 }

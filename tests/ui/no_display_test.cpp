@@ -21,14 +21,15 @@ class ProbeApp final : public CWinApp {
 protected:
     bool InitInstance() override {
         std::puts("started");
+        for (const std::string& argument : Arguments()) std::printf("%s\n", argument.c_str());
         return false;
     }
 };
 
 constexpr std::string_view kDroppedVariables[] = {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="};
 
-// This environment without any display, asking for the X11 platform.
-std::vector<std::string> EnvironmentWithoutDisplay() {
+// This environment without any display, asking for `platform`.
+std::vector<std::string> EnvironmentWithoutDisplay(std::string_view platform) {
     std::vector<std::string> variables;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string_view variable(*entry);
@@ -36,7 +37,7 @@ std::vector<std::string> EnvironmentWithoutDisplay() {
         for (std::string_view prefix : kDroppedVariables) dropped = dropped || variable.starts_with(prefix);
         if (!dropped) variables.emplace_back(variable);
     }
-    variables.emplace_back("QT_QPA_PLATFORM=xcb");
+    variables.emplace_back("QT_QPA_PLATFORM=" + std::string(platform));
     return variables;
 }
 
@@ -61,8 +62,10 @@ struct ChildResult {
     std::string out, err;
 };
 
-// Runs this test program as the probe with `programPath` as its argv[0].
-ChildResult RunProbe(const char* programPath) {
+// Runs this test program as the probe with `programPath` as its argv[0] and
+// `extra` after the probe's own argument, on the Qt platform `platform`.
+ChildResult RunProbe(const char* programPath, const std::vector<std::string>& extra = {},
+                     std::string_view platform = "xcb") {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     posix_spawn_file_actions_t actions;
@@ -71,7 +74,8 @@ ChildResult RunProbe(const char* programPath) {
     posix_spawn_file_actions_adddup2(&actions, fileno(err), STDERR_FILENO);
 
     std::vector<std::string> arguments{programPath, kNoDisplayProbeArgument};
-    std::vector<std::string> environment = EnvironmentWithoutDisplay();
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    std::vector<std::string> environment = EnvironmentWithoutDisplay(platform);
     std::vector<char*> argv = PointersTo(arguments);
     std::vector<char*> envp = PointersTo(environment);
     ChildResult result;
@@ -94,6 +98,15 @@ TEST(NoDisplayTest, StartWithoutDisplayPrintsOneLineAndExitsWithStatusOne) {
     EXPECT_EQ(WEXITSTATUS(result.status), 1);
     EXPECT_EQ(result.err, "resonara: cannot open a display; set DISPLAY or QT_QPA_PLATFORM\n");
     EXPECT_EQ(result.out, "");
+}
+
+// A design file's name reaches the window byte for byte, though it is no UTF-8.
+TEST(ApplicationArgumentsTest, KeepTheBytesTheShellPassed) {
+    const std::string name = "design\xff.json";
+    const ChildResult result = RunProbe("/opt/tools/resonara.bin", {name}, "offscreen");
+
+    ASSERT_TRUE(WIFEXITED(result.status)) << result.err;
+    EXPECT_EQ(result.out, "started\n" + std::string(kNoDisplayProbeArgument) + "\n" + name + "\n");
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ int CWinApp::Run(int argc, char** argv) {
     StartupMessages startup(appName_);
     QApplication app(argc, argv);
     startup.Release();
+    if (argc > 1) arguments_.assign(argv + 1, argv + argc);
     // QApplication takes the user's locale; the number texts never depend on
     // it, but any C library formatting left in a dependency should not either.
     std::setlocale(LC_NUMERIC, "C");

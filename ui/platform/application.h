@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QApplication;
 class QFont;
@@ -31,6 +32,11 @@ public:
     // Empty before Run().
     const std::string& AppName() const { return appName_; }
 
+    // The arguments after the program's name once Qt has taken its own (-style
+    // and the like), as the bytes the shell passed: a file name need not be text
+    // in any encoding. Empty before Run().
+    const std::vector<std::string>& Arguments() const { return arguments_; }
+
 protected:
     // Start-up hook, called once the desktop session is up. A program that
     // runs its main window modally here returns false: the program then ends.
@@ -38,6 +44,7 @@ protected:
 
 private:
     std::string appName_;
+    std::vector<std::string> arguments_;
 };
 
 // The running CWinApp, or null.
