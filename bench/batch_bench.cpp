@@ -4,7 +4,7 @@
 #include <streambuf>
 #include <string>
 
-#include "designer.h"
+#include "cli/designer.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QImage>
 #include <cmath>
 
-#include "box_design.h"
-#include "qt_surface.h"
-#include "response_chart.h"
+#include "chart/response_chart.h"
+#include "chart_qt/qt_surface.h"
+#include "engine/box_design.h"
 
 namespace resonara {
 namespace {

@@ -1,10 +1,10 @@
-#include "box_diagram.h"
+#include "chart/box_diagram.h"
 
 #include <array>
 #include <span>
 
-#include "placed_text.h"
-#include "polyline.h"
+#include "chart/placed_text.h"
+#include "chart/polyline.h"
 
 namespace resonara {
 

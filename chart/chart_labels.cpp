@@ -1,12 +1,12 @@
-#include "chart_labels.h"
+#include "chart/chart_labels.h"
 
 #include <array>
 #include <optional>
 #include <string_view>
 
-#include "chart_scale.h"
-#include "palette.h"
-#include "text_cell.h"
+#include "chart/chart_scale.h"
+#include "chart/palette.h"
+#include "chart/text_cell.h"
 
 namespace resonara {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "surface.h"
-#include "svg_font_metrics.h"
+#include "chart/surface.h"
+#include "chart/svg_font_metrics.h"
 
 namespace resonara {
 

@@ -1,6 +1,6 @@
-#include "chart_picture.h"
+#include "chart/chart_picture.h"
 
-#include "response_chart.h"
+#include "chart/response_chart.h"
 
 namespace resonara {
 

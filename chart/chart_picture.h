@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include "box_design.h"
-#include "chart_image_size.h"
-#include "overlay_chart.h"
-#include "surface.h"
+#include "chart/chart_image_size.h"
+#include "chart/overlay_chart.h"
+#include "chart/surface.h"
+#include "engine/box_design.h"
 
 namespace resonara {
 

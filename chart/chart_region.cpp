@@ -1,12 +1,12 @@
-#include "chart_region.h"
+#include "chart/chart_region.h"
 
 #include <algorithm>
 
-#include "chart_image_size.h"
-#include "chart_labels.h"
-#include "plot_area.h"
-#include "svg_font_metrics.h"
-#include "text_cell.h"
+#include "chart/chart_image_size.h"
+#include "chart/chart_labels.h"
+#include "chart/plot_area.h"
+#include "chart/svg_font_metrics.h"
+#include "chart/text_cell.h"
 
 namespace resonara {
 namespace {

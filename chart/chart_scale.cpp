@@ -1,4 +1,4 @@
-#include "chart_scale.h"
+#include "chart/chart_scale.h"
 
 #include <cmath>
 #include <limits>

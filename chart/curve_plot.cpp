@@ -1,6 +1,6 @@
-#include "curve_plot.h"
+#include "chart/curve_plot.h"
 
-#include "chart_scale.h"
+#include "chart/chart_scale.h"
 
 namespace resonara {
 

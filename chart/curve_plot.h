@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "box_design.h"
-#include "surface.h"
+#include "chart/surface.h"
+#include "engine/box_design.h"
 
 namespace resonara {
 

@@ -1,8 +1,8 @@
-#include "empty_chart.h"
+#include "chart/empty_chart.h"
 
-#include "chart_labels.h"
-#include "palette.h"
-#include "plot_area.h"
+#include "chart/chart_labels.h"
+#include "chart/palette.h"
+#include "chart/plot_area.h"
 
 namespace resonara {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "surface.h"
+#include "chart/surface.h"
 
 namespace resonara {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "surface.h"
+#include "chart/surface.h"
 
 namespace resonara {
 

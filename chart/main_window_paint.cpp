@@ -1,6 +1,6 @@
-#include "main_window_paint.h"
+#include "chart/main_window_paint.h"
 
-#include "response_chart.h"
+#include "chart/response_chart.h"
 
 namespace resonara {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "box_design.h"
-#include "surface.h"
+#include "chart/surface.h"
+#include "engine/box_design.h"
 
 namespace resonara {
 

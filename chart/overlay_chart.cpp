@@ -1,16 +1,16 @@
-#include "overlay_chart.h"
+#include "chart/overlay_chart.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 
-#include "chart_scale.h"
-#include "curve_plot.h"
-#include "empty_chart.h"
-#include "overlay_palette.h"
-#include "palette.h"
-#include "svg_font_metrics.h"
-#include "usable_output.h"
+#include "chart/chart_scale.h"
+#include "chart/curve_plot.h"
+#include "chart/empty_chart.h"
+#include "chart/overlay_palette.h"
+#include "chart/palette.h"
+#include "chart/svg_font_metrics.h"
+#include "engine/usable_output.h"
 
 namespace resonara {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "surface.h"
+#include "chart/surface.h"
 
 namespace resonara {
 

@@ -1,4 +1,4 @@
-#include "placed_text.h"
+#include "chart/placed_text.h"
 
 namespace resonara {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "surface.h"
+#include "chart/surface.h"
 
 namespace resonara {
 

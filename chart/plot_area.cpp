@@ -1,9 +1,9 @@
-#include "plot_area.h"
+#include "chart/plot_area.h"
 
 #include <array>
 
-#include "chart_scale.h"
-#include "polyline.h"
+#include "chart/chart_scale.h"
+#include "chart/polyline.h"
 
 namespace resonara {
 

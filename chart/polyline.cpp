@@ -1,4 +1,4 @@
-#include "polyline.h"
+#include "chart/polyline.h"
 
 namespace resonara {
 

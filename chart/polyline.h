@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "surface.h"
+#include "chart/surface.h"
 
 namespace resonara {
 

@@ -1,6 +1,6 @@
-#include "raster_surface.h"
+#include "chart/raster_surface.h"
 
-#include "line_raster.h"
+#include "chart/line_raster.h"
 
 namespace resonara {
 

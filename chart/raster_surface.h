@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "surface.h"
+#include "chart/surface.h"
 
 namespace resonara {
 

@@ -1,4 +1,4 @@
-#include "recording_surface.h"
+#include "chart/recording_surface.h"
 
 #include <ostream>
 

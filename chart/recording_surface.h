@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "surface.h"
+#include "chart/surface.h"
 
 namespace resonara {
 

@@ -1,11 +1,11 @@
-#include "response_chart.h"
+#include "chart/response_chart.h"
 
 #include <string_view>
 
-#include "chart_scale.h"
-#include "curve_plot.h"
-#include "empty_chart.h"
-#include "palette.h"
+#include "chart/chart_scale.h"
+#include "chart/curve_plot.h"
+#include "chart/empty_chart.h"
+#include "chart/palette.h"
 
 namespace resonara {
 

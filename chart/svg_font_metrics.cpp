@@ -1,4 +1,4 @@
-#include "svg_font_metrics.h"
+#include "chart/svg_font_metrics.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "svg_surface.h"
+#include "chart/svg_surface.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "surface.h"
-#include "svg_font_metrics.h"
+#include "chart/surface.h"
+#include "chart/svg_font_metrics.h"
 
 namespace resonara {
 

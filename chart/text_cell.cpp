@@ -1,4 +1,4 @@
-#include "text_cell.h"
+#include "chart/text_cell.h"
 
 #include <algorithm>
 

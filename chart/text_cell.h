@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "surface.h"
-#include "svg_font_metrics.h"
+#include "chart/surface.h"
+#include "chart/svg_font_metrics.h"
 
 namespace resonara {
 

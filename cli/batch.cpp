@@ -1,13 +1,13 @@
-#include "batch.h"
+#include "cli/batch.h"
 
 #include <istream>
 #include <ostream>
 #include <string>
 #include <string_view>
 
-#include "designer_run.h"
-#include "json_writer.h"
-#include "reports.h"
+#include "cli/designer_run.h"
+#include "cli/json_writer.h"
+#include "cli/reports.h"
 
 namespace resonara {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <iosfwd>
 
-#include "options.h"
+#include "cli/options.h"
 
 namespace resonara {
 

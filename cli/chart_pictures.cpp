@@ -1,6 +1,6 @@
-#include "chart_pictures.h"
+#include "cli/chart_pictures.h"
 
-#include "chart_region.h"
+#include "chart/chart_region.h"
 
 namespace resonara {
 namespace {

@@ -3,9 +3,9 @@
 #include <span>
 #include <vector>
 
-#include "chart_picture.h"
-#include "overlay_chart.h"
-#include "reports.h"
+#include "chart/chart_picture.h"
+#include "chart/overlay_chart.h"
+#include "cli/reports.h"
 
 namespace resonara {
 

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "chart_image.h"
-#include "chart_pictures.h"
-#include "reports.h"
+#include "chart_qt/chart_image.h"
+#include "cli/chart_pictures.h"
+#include "cli/reports.h"
 
 namespace resonara {
 namespace {

@@ -1,7 +1,7 @@
-#include "chart_image_size.h"
-#include "chart_pictures.h"
-#include "reports.h"
-#include "svg_surface.h"
+#include "chart/chart_image_size.h"
+#include "chart/svg_surface.h"
+#include "cli/chart_pictures.h"
+#include "cli/reports.h"
 
 namespace resonara {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calculation_run.h"
+#include "engine/calculation_run.h"
 
 namespace resonara {
 

@@ -1,6 +1,6 @@
-#include "reports.h"
-#include "result_fields.h"
-#include "round_trip_text.h"
+#include "cli/reports.h"
+#include "cli/result_fields.h"
+#include "cli/round_trip_text.h"
 
 namespace resonara {
 

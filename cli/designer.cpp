@@ -1,4 +1,4 @@
-#include "designer.h"
+#include "cli/designer.h"
 
 #include <cerrno>
 #include <cstring>
@@ -10,13 +10,13 @@
 #include <sstream>
 #include <string_view>
 
-#include "batch.h"
-#include "designer_run.h"
-#include "escaped_text.h"
-#include "help_text.h"
-#include "options.h"
-#include "output_file.h"
-#include "reports.h"
+#include "cli/batch.h"
+#include "cli/designer_run.h"
+#include "cli/help_text.h"
+#include "cli/options.h"
+#include "cli/output_file.h"
+#include "cli/reports.h"
+#include "design_io/escaped_text.h"
 
 namespace resonara {
 namespace {

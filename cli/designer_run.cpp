@@ -1,11 +1,11 @@
-#include "designer_run.h"
+#include "cli/designer_run.h"
 
 #include <algorithm>
 
-#include "calculation_run.h"
-#include "console_window.h"
-#include "design_record.h"
-#include "messages.h"
+#include "cli/console_window.h"
+#include "design_io/design_record.h"
+#include "engine/calculation_run.h"
+#include "engine/messages.h"
 
 namespace resonara {
 namespace {

@@ -6,11 +6,11 @@
 
 #include <optional>
 
-#include "box_calculator.h"
-#include "box_design.h"
-#include "design_figures.h"
-#include "options.h"
-#include "rated_power_curves.h"
+#include "cli/options.h"
+#include "engine/box_calculator.h"
+#include "engine/box_design.h"
+#include "engine/design_figures.h"
+#include "engine/rated_power_curves.h"
 
 namespace resonara {
 

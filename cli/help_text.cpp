@@ -1,13 +1,13 @@
-#include "help_text.h"
+#include "cli/help_text.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
 
-#include "box_design.h"
-#include "number_text.h"
-#include "options.h"
-#include "overlay_palette.h"
+#include "chart/overlay_palette.h"
+#include "cli/options.h"
+#include "engine/box_design.h"
+#include "engine/number_text.h"
 
 namespace resonara {
 namespace {

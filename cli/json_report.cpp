@@ -1,9 +1,9 @@
 #include <ostream>
 #include <string>
 
-#include "json_writer.h"
-#include "reports.h"
-#include "result_fields.h"
+#include "cli/json_writer.h"
+#include "cli/reports.h"
+#include "cli/result_fields.h"
 
 namespace resonara {
 namespace {

@@ -1,10 +1,10 @@
-#include "json_writer.h"
+#include "cli/json_writer.h"
 
 #include <cmath>
 #include <ostream>
 
-#include "escape_each.h"
-#include "round_trip_text.h"
+#include "cli/round_trip_text.h"
+#include "design_io/escape_each.h"
 
 namespace resonara {
 namespace {

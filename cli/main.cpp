@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "designer.h"
-#include "output_file.h"
+#include "cli/designer.h"
+#include "cli/output_file.h"
 
 namespace {
 

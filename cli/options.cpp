@@ -1,10 +1,12 @@
-#include "options.h"
+#include "cli/options.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
-#include "escaped_text.h"
-#include "number_text.h"
-#include "overlay_palette.h"
+#include "chart/overlay_palette.h"
+#include "design_io/escaped_text.h"
+#include "engine/number_text.h"
 
 namespace resonara {
 
@@ -117,6 +119,38 @@ std::string ReadFloat(DesignerOptions& options, std::string_view name, std::stri
     return {};
 }
 
+// "WxHxD": three positive lengths.
+std::string ReadSpace(DesignerOptions& options, std::string_view name, std::string_view value) {
+    if (value.size() > 3 * kMaxValueLength) {
+        return TooLong(name);
+    }
+    std::array<double, 3> sizes{};
+    std::string_view rest = value;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const std::size_t cross = i + 1 < sizes.size() ? rest.find('x') : rest.size();
+        const auto size = cross == std::string_view::npos ? std::nullopt : ParseDouble(rest.substr(0, cross));
+        if (!size || !(*size > 0) || !std::isfinite(*size)) {
+            return std::string(name) + ": " + Quoted(value) + " is not WIDTHxHEIGHTxDEPTH of three positive lengths";
+        }
+        sizes[i] = *size;
+        rest.remove_prefix(std::min(cross + 1, rest.size()));
+    }
+    options.space = Space{sizes[0], sizes[1], sizes[2]};
+    return {};
+}
+
+std::string ReadWall(DesignerOptions& options, std::string_view name, std::string_view value) {
+    if (value.size() > kMaxValueLength) {
+        return TooLong(name);
+    }
+    const auto thickness = ParseDouble(value);
+    if (!thickness || !(*thickness >= 0) || !std::isfinite(*thickness)) {
+        return std::string(name) + ": " + Quoted(value) + " is not a length of 0 or more";
+    }
+    options.wall = *thickness;
+    return {};
+}
+
 template <std::optional<std::string> DesignerOptions::*path>
 std::string ReadPath(DesignerOptions& options, std::string_view, std::string_view value) {
     options.*path = std::string(value);
@@ -140,6 +174,8 @@ constexpr ValueOption kValueOptions[] = {
     {"--design", ReadPath<&DesignerOptions::designPath>},
     {"--region", ReadRegion},
     {"--compare", ReadComparePath},
+    {"--space", ReadSpace},
+    {"--wall", ReadWall},
 };
 
 ValueReader FindValueReader(std::string_view name) {

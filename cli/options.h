@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "box_design.h"
-#include "design_file.h"
+#include "design_io/design_file.h"
+#include "engine/box_design.h"
+#include "engine/box_in_space.h"
 
 namespace resonara {
 
@@ -25,6 +26,10 @@ inline constexpr std::size_t kDefaultSOption = 2;  // 0.7, as a fresh window sta
 // The longest option value taken; the window's fields cut their text there,
 // the command line refuses a longer value instead.
 inline constexpr std::size_t kMaxValueLength = 31;
+
+// The wall thickness of a box built into a space, when none is given.
+inline constexpr double kDefaultWall_cm = 1.8;
+inline constexpr double kDefaultWall_in = 0.75;
 
 // The graph mode of a chart picture, as the window's two graph-mode commands choose it.
 enum class ChartMode { Output, Power };
@@ -58,6 +63,9 @@ struct DesignerOptions {
     std::optional<std::string> pngPath;
     std::optional<ChartMode> mode;  // nothing: the output mode, as a fresh window starts
     std::optional<PictureRegion> region;
+    // The space a box must fit (outer width, height and depth) and its walls, cm | in.
+    std::optional<Space> space;
+    std::optional<double> wall;
     // Design files compared on one chart, in order; the options are the defaults of each.
     std::vector<std::string> comparePaths;
     bool help = false;
@@ -68,6 +76,7 @@ struct DesignerOptions {
     bool Compares() const { return !comparePaths.empty(); }
     std::size_t S() const { return sOption.value_or(kDefaultSOption); }
     UnitSystem Units() const { return units.value_or(UnitSystem::Metric); }
+    double Wall() const { return wall.value_or(Units() == UnitSystem::English ? kDefaultWall_in : kDefaultWall_cm); }
 };
 
 // The options, or the text of the first error (without the program's name).

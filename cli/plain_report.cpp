@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "number_text.h"
-#include "reports.h"
-#include "result_fields.h"
+#include "cli/reports.h"
+#include "cli/result_fields.h"
+#include "engine/number_text.h"
 
 namespace resonara {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "designer_run.h"
-#include "options.h"
+#include "cli/designer_run.h"
+#include "cli/options.h"
 
 namespace resonara {
 

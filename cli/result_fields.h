@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "box_calculator.h"
-#include "box_calculator_labels.h"
-#include "box_design.h"
-#include "designer_run.h"
+#include "cli/designer_run.h"
+#include "engine/box_calculator.h"
+#include "engine/box_calculator_labels.h"
+#include "engine/box_design.h"
 
 namespace resonara {
 

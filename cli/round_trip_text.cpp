@@ -1,4 +1,4 @@
-#include "round_trip_text.h"
+#include "cli/round_trip_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "alignment.h"
+#include "engine/alignment.h"
 
 #include <cmath>
 

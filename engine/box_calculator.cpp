@@ -1,4 +1,4 @@
-#include "box_calculator.h"
+#include "engine/box_calculator.h"
 
 #include <cmath>
 

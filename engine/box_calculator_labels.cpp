@@ -1,4 +1,4 @@
-#include "box_calculator_labels.h"
+#include "engine/box_calculator_labels.h"
 
 namespace resonara {
 

@@ -1,4 +1,4 @@
-#include "box_design.h"
+#include "engine/box_design.h"
 
 namespace resonara {
 

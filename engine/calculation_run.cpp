@@ -1,13 +1,13 @@
-#include "calculation_run.h"
+#include "engine/calculation_run.h"
 
 #include <cmath>
 
-#include "alignment.h"
-#include "excursion_limit.h"
-#include "maximum_output.h"
-#include "messages.h"
-#include "output_response.h"
-#include "port_design.h"
+#include "engine/alignment.h"
+#include "engine/excursion_limit.h"
+#include "engine/maximum_output.h"
+#include "engine/messages.h"
+#include "engine/output_response.h"
+#include "engine/port_design.h"
 
 namespace resonara {
 namespace {

@@ -1,8 +1,8 @@
-#include "cone_excursion.h"
+#include "engine/cone_excursion.h"
 
 #include <cmath>
 
-#include "physical_constants.h"
+#include "engine/physical_constants.h"
 
 namespace resonara {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "excursion_limit.h"
+#include "engine/excursion_limit.h"
 
 namespace resonara {
 

@@ -1,14 +1,14 @@
-#include "design_figures.h"
+#include "engine/design_figures.h"
 
-#include "group_delay.h"
-#include "maximum_output.h"
-#include "metric_record.h"
-#include "output_response.h"
-#include "peak_port_velocity.h"
-#include "port_design.h"
-#include "port_resonance.h"
-#include "rated_power_curves.h"
-#include "unit_factors.h"
+#include "engine/group_delay.h"
+#include "engine/maximum_output.h"
+#include "engine/metric_record.h"
+#include "engine/output_response.h"
+#include "engine/peak_port_velocity.h"
+#include "engine/port_design.h"
+#include "engine/port_resonance.h"
+#include "engine/rated_power_curves.h"
+#include "engine/unit_factors.h"
 
 namespace resonara {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "box_design.h"
-#include "usable_output.h"
+#include "engine/box_design.h"
+#include "engine/usable_output.h"
 
 namespace resonara {
 

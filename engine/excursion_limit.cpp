@@ -1,9 +1,9 @@
-#include "excursion_limit.h"
+#include "engine/excursion_limit.h"
 
 #include <cmath>
 #include <cstddef>
 
-#include "physical_constants.h"
+#include "engine/physical_constants.h"
 
 namespace resonara {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "box_design.h"
-#include "maximum_output.h"
+#include "engine/box_design.h"
+#include "engine/maximum_output.h"
 
 namespace resonara {
 

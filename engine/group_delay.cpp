@@ -1,8 +1,8 @@
-#include "group_delay.h"
+#include "engine/group_delay.h"
 
 #include <cstddef>
 
-#include "physical_constants.h"
+#include "engine/physical_constants.h"
 
 namespace resonara {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "box_design.h"
-#include "output_response.h"
+#include "engine/box_design.h"
+#include "engine/output_response.h"
 
 namespace resonara {
 

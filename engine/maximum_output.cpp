@@ -1,9 +1,9 @@
-#include "maximum_output.h"
+#include "engine/maximum_output.h"
 
 #include <cmath>
 #include <cstddef>
 
-#include "physical_constants.h"
+#include "engine/physical_constants.h"
 
 namespace resonara {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "box_design.h"
+#include "engine/box_design.h"
 
 namespace resonara {
 

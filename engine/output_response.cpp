@@ -1,9 +1,9 @@
-#include "output_response.h"
+#include "engine/output_response.h"
 
 #include <cmath>
 #include <cstddef>
 
-#include "physical_constants.h"
+#include "engine/physical_constants.h"
 
 namespace resonara {
 namespace {

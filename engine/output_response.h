@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box_design.h"
+#include "engine/box_design.h"
 
 namespace resonara {
 

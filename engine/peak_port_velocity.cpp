@@ -1,4 +1,4 @@
-#include "peak_port_velocity.h"
+#include "engine/peak_port_velocity.h"
 
 #include <cmath>
 #include <cstddef>

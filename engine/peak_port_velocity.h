@@ -1,7 +1,7 @@
 #pragma once
 
-#include "box_design.h"
-#include "rated_power_curves.h"
+#include "engine/box_design.h"
+#include "engine/rated_power_curves.h"
 
 namespace resonara {
 

@@ -1,8 +1,8 @@
-#include "port_design.h"
+#include "engine/port_design.h"
 
 #include <cmath>
 
-#include "physical_constants.h"
+#include "engine/physical_constants.h"
 
 namespace resonara {
 namespace {

@@ -1,7 +1,7 @@
-#include "port_resonance.h"
+#include "engine/port_resonance.h"
 
-#include "physical_constants.h"
-#include "port_design.h"
+#include "engine/physical_constants.h"
+#include "engine/port_design.h"
 
 namespace resonara {
 

@@ -1,10 +1,10 @@
-#include "rated_power_curves.h"
+#include "engine/rated_power_curves.h"
 
 #include <cstddef>
 
-#include "cone_excursion.h"
-#include "metric_record.h"
-#include "port_velocity.h"
+#include "engine/cone_excursion.h"
+#include "engine/metric_record.h"
+#include "engine/port_velocity.h"
 
 namespace resonara {
 

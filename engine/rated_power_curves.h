@@ -1,8 +1,8 @@
 #pragma once
 
-#include "box_design.h"
-#include "excursion_limit.h"
-#include "maximum_output.h"
+#include "engine/box_design.h"
+#include "engine/excursion_limit.h"
+#include "engine/maximum_output.h"
 
 namespace resonara {
 

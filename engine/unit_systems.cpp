@@ -1,5 +1,5 @@
-#include "box_design.h"
-#include "unit_factors.h"
+#include "engine/box_design.h"
+#include "engine/unit_factors.h"
 
 namespace resonara {
 namespace {

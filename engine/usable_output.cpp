@@ -1,4 +1,4 @@
-#include "usable_output.h"
+#include "engine/usable_output.h"
 
 #include <cmath>
 #include <cstddef>

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "box_design.h"
+#include "engine/box_design.h"
 
 namespace resonara {
 

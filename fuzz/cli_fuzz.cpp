@@ -29,12 +29,12 @@
 #include <string_view>
 #include <vector>
 
-#include "check.h"
-#include "designer.h"
-#include "json_syntax.h"
-#include "messages.h"
-#include "options.h"
-#include "sandboxed_arguments.h"
+#include "cli/designer.h"
+#include "cli/options.h"
+#include "engine/messages.h"
+#include "fuzz/check.h"
+#include "fuzz/json_syntax.h"
+#include "fuzz/sandboxed_arguments.h"
 
 namespace resonara::fuzz {
 namespace {

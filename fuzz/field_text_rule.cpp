@@ -1,4 +1,4 @@
-#include "field_text_rule.h"
+#include "fuzz/field_text_rule.h"
 
 #include <cerrno>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "check.h"
+#include "fuzz/check.h"
 
 namespace resonara::fuzz {
 namespace {

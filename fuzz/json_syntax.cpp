@@ -1,4 +1,4 @@
-#include "json_syntax.h"
+#include "fuzz/json_syntax.h"
 
 #include <cstddef>
 

@@ -19,9 +19,9 @@
 #include <string>
 #include <string_view>
 
-#include "check.h"
-#include "field_text_rule.h"
-#include "number_text.h"
+#include "engine/number_text.h"
+#include "fuzz/check.h"
+#include "fuzz/field_text_rule.h"
 
 namespace resonara::fuzz {
 namespace {

@@ -1,4 +1,4 @@
-#include "sandboxed_arguments.h"
+#include "fuzz/sandboxed_arguments.h"
 
 #include <regex>
 

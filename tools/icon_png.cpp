@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "program_icon.h"
+#include "ui/platform/program_icon.h"
 
 int main(int argc, char** argv) {
     const resonara::IconPicture* picture = argc == 3 ? resonara::FindProgramIconPicture(std::atoi(argv[1])) : nullptr;

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "application.h"
-#include "box_calc_dlg.h"
-#include "enclosure_dlg.h"
+#include "ui/box_calc_dlg.h"
+#include "ui/enclosure_dlg.h"
+#include "ui/platform/application.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {

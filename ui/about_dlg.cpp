@@ -1,6 +1,6 @@
-#include "about_dlg.h"
+#include "ui/about_dlg.h"
 
-#include "program_icon.h"
+#include "ui/platform/program_icon.h"
 
 namespace resonara {
 namespace {

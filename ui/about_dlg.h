@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialog.h"
+#include "ui/platform/dialog.h"
 
 namespace resonara {
 

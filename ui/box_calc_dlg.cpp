@@ -1,7 +1,7 @@
-#include "box_calc_dlg.h"
+#include "ui/box_calc_dlg.h"
 
-#include "box_diagram.h"
-#include "qt_surface.h"
+#include "chart/box_diagram.h"
+#include "chart_qt/qt_surface.h"
 
 namespace resonara {
 

@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "box_calculator.h"
-#include "box_design.h"
-#include "dialog.h"
+#include "engine/box_calculator.h"
+#include "engine/box_design.h"
+#include "ui/platform/dialog.h"
 
 namespace resonara {
 

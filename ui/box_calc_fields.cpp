@@ -4,10 +4,10 @@
 // order}. The labels' template texts are never shown: every opening shows the
 // unit system's labels. Help speaks of the unit system the design was in when
 // the window opened; {unit} stands for its unit.
-#include "box_calc_dlg.h"
-#include "box_calculator_labels.h"
-#include "field_table.h"
-#include "help_units.h"
+#include "engine/box_calculator_labels.h"
+#include "ui/box_calc_dlg.h"
+#include "ui/help_units.h"
+#include "ui/platform/field_table.h"
 
 namespace resonara {
 namespace {

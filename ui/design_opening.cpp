@@ -1,7 +1,7 @@
-#include "design_opening.h"
+#include "ui/design_opening.h"
 
-#include "design_file.h"
-#include "design_record.h"
+#include "design_io/design_file.h"
+#include "design_io/design_record.h"
 
 namespace resonara {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "box_design.h"
+#include "engine/box_design.h"
 
 namespace resonara {
 

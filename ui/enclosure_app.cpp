@@ -1,6 +1,6 @@
-#include "enclosure_app.h"
+#include "ui/enclosure_app.h"
 
-#include "enclosure_dlg.h"
+#include "ui/enclosure_dlg.h"
 
 namespace resonara {
 

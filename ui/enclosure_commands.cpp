@@ -2,10 +2,10 @@
 // the Box Calculator and the About window.
 #include <string>
 
-#include "about_dlg.h"
-#include "enclosure_dlg.h"
-#include "platform_services.h"
-#include "web_addresses.h"
+#include "ui/about_dlg.h"
+#include "ui/enclosure_dlg.h"
+#include "ui/platform/platform_services.h"
+#include "ui/web_addresses.h"
 
 namespace resonara {
 namespace {

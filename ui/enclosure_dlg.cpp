@@ -1,12 +1,12 @@
-#include "enclosure_dlg.h"
+#include "ui/enclosure_dlg.h"
 
 #include <utility>
 
-#include "design_opening.h"
-#include "messages.h"
-#include "program_icon.h"
-#include "qt_surface.h"
-#include "system_menu.h"
+#include "chart_qt/qt_surface.h"
+#include "engine/messages.h"
+#include "ui/design_opening.h"
+#include "ui/platform/program_icon.h"
+#include "ui/platform/system_menu.h"
 
 namespace resonara {
 namespace {
@@ -78,7 +78,7 @@ void CEnclosureDlg::EraseIconBackground(Surface& surface) { EraseBackground(stat
 Point CEnclosureDlg::IconSize() const { return {kIconSize_px, kIconSize_px}; }
 
 void CEnclosureDlg::DrawIcon(Surface& surface, Point topLeft) {
-    static_cast<QtSurface&>(surface).DrawIcon(topLeft, icon_);
+    static_cast<QtSurface&>(surface).DrawIcon(topLeft, icon_, kIconSize_px);
 }
 
 }  // namespace resonara

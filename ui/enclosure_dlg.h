@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "box_calc_dlg.h"
-#include "box_design.h"
-#include "calculation_run.h"
-#include "dialog.h"
-#include "main_window_paint.h"
+#include "chart/main_window_paint.h"
+#include "engine/box_design.h"
+#include "engine/calculation_run.h"
+#include "ui/box_calc_dlg.h"
+#include "ui/platform/dialog.h"
 
 namespace resonara {
 

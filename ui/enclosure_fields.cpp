@@ -4,10 +4,10 @@
 // order, what it shows, index in exchange order}. Help says what each control
 // is for: the quantity, where a user finds it, its unit in either unit
 // system ({unit}), and what a change does.
-#include "enclosure_dlg.h"
-#include "field_table.h"
-#include "help_units.h"
-#include "web_addresses.h"
+#include "ui/enclosure_dlg.h"
+#include "ui/help_units.h"
+#include "ui/platform/field_table.h"
+#include "ui/web_addresses.h"
 
 namespace resonara {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "unit_system_texts.h"
+#include "ui/platform/unit_system_texts.h"
 
 namespace resonara {
 

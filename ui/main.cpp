@@ -1,7 +1,7 @@
 #include <iostream>
 
-#include "enclosure_app.h"
-#include "program_arguments.h"
+#include "ui/enclosure_app.h"
+#include "ui/program_arguments.h"
 
 namespace {
 resonara::CEnclosureApp theApp;

@@ -1,4 +1,4 @@
-#include "program_arguments.h"
+#include "ui/program_arguments.h"
 
 #include <string_view>
 

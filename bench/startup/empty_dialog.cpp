@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <cstdio>
 
-#include "application.h"
+#include "ui/platform/application.h"
 
 int main(int argc, char** argv) {
     int width_px = 0;

@@ -1,11 +1,11 @@
-#include "box_diagram.h"
+#include "chart/box_diagram.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "recording_surface.h"
+#include "chart/recording_surface.h"
 
 namespace resonara {
 namespace {

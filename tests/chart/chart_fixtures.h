@@ -4,8 +4,8 @@
 #include <iterator>
 #include <vector>
 
-#include "box_design.h"
-#include "recording_surface.h"
+#include "chart/recording_surface.h"
+#include "engine/box_design.h"
 
 namespace resonara::test {
 

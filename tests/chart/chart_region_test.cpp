@@ -1,14 +1,14 @@
-#include "chart_region.h"
+#include "chart/chart_region.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <variant>
 
-#include "chart_fixtures.h"
-#include "recording_surface.h"
-#include "response_chart.h"
-#include "svg_font_metrics.h"
+#include "chart/recording_surface.h"
+#include "chart/response_chart.h"
+#include "chart/svg_font_metrics.h"
+#include "tests/chart/chart_fixtures.h"
 
 namespace resonara {
 namespace {

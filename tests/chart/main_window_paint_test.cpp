@@ -1,12 +1,12 @@
-#include "main_window_paint.h"
+#include "chart/main_window_paint.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "chart_fixtures.h"
-#include "recording_surface.h"
+#include "chart/recording_surface.h"
+#include "tests/chart/chart_fixtures.h"
 
 namespace resonara {
 namespace {

@@ -1,4 +1,4 @@
-#include "overlay_chart.h"
+#include "chart/overlay_chart.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "chart_fixtures.h"
-#include "overlay_palette.h"
-#include "recording_surface.h"
-#include "response_chart.h"
-#include "svg_font_metrics.h"
+#include "chart/overlay_palette.h"
+#include "chart/recording_surface.h"
+#include "chart/response_chart.h"
+#include "chart/svg_font_metrics.h"
+#include "tests/chart/chart_fixtures.h"
 
 namespace resonara {
 namespace {

@@ -1,10 +1,10 @@
-#include "raster_surface.h"
+#include "chart/raster_surface.h"
 
 #include <gtest/gtest.h>
 
-#include "chart_fixtures.h"
-#include "recording_surface.h"
-#include "response_chart.h"
+#include "chart/recording_surface.h"
+#include "chart/response_chart.h"
+#include "tests/chart/chart_fixtures.h"
 
 namespace resonara {
 namespace {

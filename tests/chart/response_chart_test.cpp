@@ -1,4 +1,4 @@
-#include "response_chart.h"
+#include "chart/response_chart.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "chart_fixtures.h"
-#include "recording_surface.h"
+#include "chart/recording_surface.h"
+#include "tests/chart/chart_fixtures.h"
 
 namespace resonara {
 namespace {

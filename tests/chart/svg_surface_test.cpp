@@ -1,4 +1,4 @@
-#include "svg_surface.h"
+#include "chart/svg_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "chart_fixtures.h"
-#include "raster_surface.h"
-#include "response_chart.h"
-#include "svg_font_metrics.h"
+#include "chart/raster_surface.h"
+#include "chart/response_chart.h"
+#include "chart/svg_font_metrics.h"
+#include "tests/chart/chart_fixtures.h"
 
 namespace resonara {
 namespace {

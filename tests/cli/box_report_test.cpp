@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "designer_fixture.h"
+#include "tests/cli/designer_fixture.h"
 
 namespace resonara {
 namespace {

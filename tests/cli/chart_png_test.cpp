@@ -9,12 +9,12 @@
 #include <fstream>
 #include <string>
 
-#include "designer_fixture.h"
-#include "designer_run.h"
-#include "options.h"
-#include "png_fixture.h"
-#include "qt_surface.h"
-#include "response_chart.h"
+#include "chart/response_chart.h"
+#include "chart_qt/qt_surface.h"
+#include "cli/designer_run.h"
+#include "cli/options.h"
+#include "tests/cli/designer_fixture.h"
+#include "tests/cli/png_fixture.h"
 
 namespace resonara {
 namespace {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "designer_fixture.h"
+#include "tests/cli/designer_fixture.h"
 
 namespace resonara {
 namespace {

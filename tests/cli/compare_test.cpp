@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "chart_picture.h"
-#include "designer.h"
-#include "designer_fixture.h"
-#include "designer_run.h"
-#include "options.h"
-#include "png_fixture.h"
-#include "qt_surface.h"
+#include "chart/chart_picture.h"
+#include "chart_qt/qt_surface.h"
+#include "cli/designer.h"
+#include "cli/designer_run.h"
+#include "cli/options.h"
+#include "tests/cli/designer_fixture.h"
+#include "tests/cli/png_fixture.h"
 
 namespace resonara {
 namespace {

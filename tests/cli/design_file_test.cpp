@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "design_file.h"
-#include "designer_fixture.h"
+#include "design_io/design_file.h"
+#include "tests/cli/designer_fixture.h"
 
 namespace resonara {
 namespace {

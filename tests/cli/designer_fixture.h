@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "designer.h"
+#include "cli/designer.h"
 
 namespace resonara::test {
 

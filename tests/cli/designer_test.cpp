@@ -1,4 +1,4 @@
-#include "designer.h"
+#include "cli/designer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "designer_fixture.h"
-#include "messages.h"
+#include "engine/messages.h"
+#include "tests/cli/designer_fixture.h"
 
 namespace resonara {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "designer.h"
-#include "designer_fixture.h"
+#include "cli/designer.h"
+#include "tests/cli/designer_fixture.h"
 
 namespace resonara {
 namespace {

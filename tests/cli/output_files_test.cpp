@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "designer_fixture.h"
-#include "output_file.h"
+#include "cli/output_file.h"
+#include "tests/cli/designer_fixture.h"
 
 namespace resonara {
 namespace {

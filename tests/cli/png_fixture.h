@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "designer_fixture.h"
+#include "tests/cli/designer_fixture.h"
 
 namespace resonara::test {
 

@@ -1,11 +1,11 @@
-#include "alignment.h"
+#include "engine/alignment.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "design_fixture.h"
+#include "tests/engine/design_fixture.h"
 
 namespace resonara {
 namespace {

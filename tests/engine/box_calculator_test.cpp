@@ -1,11 +1,11 @@
-#include "box_calculator.h"
+#include "engine/box_calculator.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "design_fixture.h"
+#include "tests/engine/design_fixture.h"
 
 namespace resonara {
 namespace {

@@ -1,4 +1,4 @@
-#include "calculation_run.h"
+#include "engine/calculation_run.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "design_fixture.h"
-#include "messages.h"
+#include "engine/messages.h"
+#include "tests/engine/design_fixture.h"
 
 namespace resonara {
 namespace {

@@ -1,4 +1,4 @@
-#include "design_figures.h"
+#include "engine/design_figures.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "calculation_run.h"
-#include "design_fixture.h"
-#include "excursion_limit.h"
-#include "group_delay.h"
-#include "output_response.h"
-#include "peak_port_velocity.h"
-#include "port_resonance.h"
-#include "rated_power_curves.h"
-#include "usable_output.h"
+#include "engine/calculation_run.h"
+#include "engine/excursion_limit.h"
+#include "engine/group_delay.h"
+#include "engine/output_response.h"
+#include "engine/peak_port_velocity.h"
+#include "engine/port_resonance.h"
+#include "engine/rated_power_curves.h"
+#include "engine/usable_output.h"
+#include "tests/engine/design_fixture.h"
 
 namespace resonara {
 namespace {

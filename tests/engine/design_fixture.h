@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "box_design.h"
-#include "calculation_run.h"
+#include "engine/box_design.h"
+#include "engine/calculation_run.h"
 
 namespace resonara::testing {
 

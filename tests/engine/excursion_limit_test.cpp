@@ -1,14 +1,14 @@
-#include "excursion_limit.h"
+#include "engine/excursion_limit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "alignment.h"
-#include "design_fixture.h"
-#include "maximum_output.h"
-#include "output_response.h"
+#include "engine/alignment.h"
+#include "engine/maximum_output.h"
+#include "engine/output_response.h"
+#include "tests/engine/design_fixture.h"
 
 namespace resonara {
 namespace {

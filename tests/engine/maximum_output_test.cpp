@@ -1,4 +1,4 @@
-#include "maximum_output.h"
+#include "engine/maximum_output.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <cmath>
 #include <limits>
 
-#include "alignment.h"
-#include "design_fixture.h"
-#include "output_response.h"
+#include "engine/alignment.h"
+#include "engine/output_response.h"
+#include "tests/engine/design_fixture.h"
 
 namespace resonara {
 namespace {

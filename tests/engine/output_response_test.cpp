@@ -1,4 +1,4 @@
-#include "output_response.h"
+#include "engine/output_response.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <random>
 #include <string>
 
-#include "alignment.h"
-#include "design_fixture.h"
+#include "engine/alignment.h"
+#include "tests/engine/design_fixture.h"
 
 namespace resonara {
 namespace {

@@ -1,11 +1,11 @@
-#include "port_design.h"
+#include "engine/port_design.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "alignment.h"
-#include "design_fixture.h"
+#include "engine/alignment.h"
+#include "tests/engine/design_fixture.h"
 
 namespace resonara {
 namespace {

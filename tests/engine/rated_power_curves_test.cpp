@@ -1,4 +1,4 @@
-#include "rated_power_curves.h"
+#include "engine/rated_power_curves.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <cmath>
 #include <string>
 
-#include "calculation_run.h"
-#include "cone_excursion.h"
-#include "design_fixture.h"
-#include "excursion_limit.h"
-#include "maximum_output.h"
-#include "port_velocity.h"
+#include "engine/calculation_run.h"
+#include "engine/cone_excursion.h"
+#include "engine/excursion_limit.h"
+#include "engine/maximum_output.h"
+#include "engine/port_velocity.h"
+#include "tests/engine/design_fixture.h"
 
 namespace resonara {
 namespace {

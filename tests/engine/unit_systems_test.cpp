@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "box_design.h"
+#include "engine/box_design.h"
 
 namespace resonara {
 namespace {

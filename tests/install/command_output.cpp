@@ -1,4 +1,4 @@
-#include "command_output.h"
+#include "tests/install/command_output.h"
 
 #include <sys/wait.h>
 

@@ -10,8 +10,8 @@
 #include <set>
 #include <string>
 
-#include "command_output.h"
-#include "install_test_fixture.h"
+#include "tests/install/command_output.h"
+#include "tests/install/install_test_fixture.h"
 
 namespace resonara::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scratch_install.h"
+#include "tests/install/scratch_install.h"
 
 namespace resonara::test {
 

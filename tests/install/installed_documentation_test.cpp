@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
-#include "command_output.h"
-#include "install_test_fixture.h"
-#include "program_information.h"
+#include "tests/install/command_output.h"
+#include "tests/install/install_test_fixture.h"
+#include "tests/install/program_information.h"
 
 namespace resonara::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "scratch_install.h"
+#include "tests/install/scratch_install.h"
 
 namespace resonara::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "program_information.h"
+#include "tests/install/program_information.h"
 
 namespace resonara::test {
 

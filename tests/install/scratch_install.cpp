@@ -1,4 +1,4 @@
-#include "scratch_install.h"
+#include "tests/install/scratch_install.h"
 
 #include <cstdlib>
 #include <string>

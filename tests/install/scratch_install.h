@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "command_output.h"
+#include "tests/install/command_output.h"
 
 namespace resonara::test {
 

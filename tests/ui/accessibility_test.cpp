@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "about_dlg.h"
-#include "accessible_names.h"
-#include "box_calc_dlg.h"
-#include "enclosure_dlg.h"
-#include "ui_test_fixture.h"
+#include "tests/ui/ui_test_fixture.h"
+#include "ui/about_dlg.h"
+#include "ui/box_calc_dlg.h"
+#include "ui/enclosure_dlg.h"
+#include "ui/platform/accessible_names.h"
 
 // What a screen reader gets from the windows: every control it can reach
 // has a name, fields are named by their label and unit, and the unit in

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "box_calc_dlg.h"
+#include "ui/box_calc_dlg.h"
 
 namespace resonara::testing {
 

@@ -8,9 +8,9 @@
 #include <functional>
 #include <vector>
 
-#include "box_calc_dlg.h"
-#include "box_calculator_labels_shown.h"
-#include "window_test_helpers.h"
+#include "tests/ui/box_calculator_labels_shown.h"
+#include "tests/ui/window_test_helpers.h"
+#include "ui/box_calc_dlg.h"
 
 namespace resonara::testing {
 namespace {

@@ -3,8 +3,8 @@
 #include <QPalette>
 #include <functional>
 
-#include "box_calc_dlg.h"
-#include "window_test_helpers.h"
+#include "tests/ui/window_test_helpers.h"
+#include "ui/box_calc_dlg.h"
 
 namespace resonara::testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <QPixmap>
 #include <string>
 
-#include "chart_image.h"
-#include "chart_region.h"
-#include "window_test_helpers.h"
+#include "chart/chart_region.h"
+#include "chart_qt/chart_image.h"
+#include "tests/ui/window_test_helpers.h"
 
 namespace resonara::testing {
 namespace {

@@ -7,9 +7,9 @@
 #include <limits>
 #include <vector>
 
-#include "qt_surface.h"
-#include "response_chart.h"
-#include "window_test_helpers.h"
+#include "chart/response_chart.h"
+#include "chart_qt/qt_surface.h"
+#include "tests/ui/window_test_helpers.h"
 
 namespace resonara::testing {
 namespace {

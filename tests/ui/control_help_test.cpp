@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QToolTip>
 
-#include "box_calc_dlg.h"
-#include "dialog_builder.h"
-#include "window_test_helpers.h"
+#include "tests/ui/window_test_helpers.h"
+#include "ui/box_calc_dlg.h"
+#include "ui/platform/dialog_builder.h"
 
 namespace resonara::testing {
 namespace {

@@ -1,9 +1,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-#include "data_exchange.h"
-#include "test_dialog.h"
-#include "ui_test_fixture.h"
+#include "tests/ui/test_dialog.h"
+#include "tests/ui/ui_test_fixture.h"
+#include "ui/platform/data_exchange.h"
 
 namespace resonara::testing {
 namespace {

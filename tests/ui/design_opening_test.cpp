@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "messages.h"
-#include "window_test_helpers.h"
+#include "engine/messages.h"
+#include "tests/ui/window_test_helpers.h"
 
 namespace resonara::testing {
 namespace {

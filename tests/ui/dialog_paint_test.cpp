@@ -5,9 +5,9 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "program_icon.h"
-#include "test_dialog.h"
-#include "ui_test_fixture.h"
+#include "tests/ui/test_dialog.h"
+#include "tests/ui/ui_test_fixture.h"
+#include "ui/platform/program_icon.h"
 
 namespace resonara::testing {
 namespace {

@@ -3,7 +3,7 @@
 // the port warning and the repaint of the chart.
 #include <vector>
 
-#include "window_test_helpers.h"
+#include "tests/ui/window_test_helpers.h"
 
 namespace resonara::testing {
 namespace {

@@ -2,7 +2,7 @@
 // so the window goes only when every field parses; Enter and Esc end nothing.
 #include <functional>
 
-#include "window_test_helpers.h"
+#include "tests/ui/window_test_helpers.h"
 
 namespace resonara::testing {
 namespace {

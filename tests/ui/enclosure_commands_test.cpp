@@ -2,7 +2,7 @@
 // user does: graph modes, S options, online help, website and books page.
 #include <vector>
 
-#include "window_test_helpers.h"
+#include "tests/ui/window_test_helpers.h"
 
 namespace resonara::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <QMenuBar>
 #include <vector>
 
-#include "window_test_helpers.h"
+#include "tests/ui/window_test_helpers.h"
 
 namespace resonara::testing {
 namespace {

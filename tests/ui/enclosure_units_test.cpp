@@ -2,7 +2,7 @@
 // show after a switch, a calculation in English, and what a switch does not do.
 #include <vector>
 
-#include "window_test_helpers.h"
+#include "tests/ui/window_test_helpers.h"
 
 namespace resonara::testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <vector>
 
-#include "about_dlg.h"
-#include "box_calc_dlg.h"
-#include "window_test_helpers.h"
+#include "tests/ui/window_test_helpers.h"
+#include "ui/about_dlg.h"
+#include "ui/box_calc_dlg.h"
 
 namespace resonara::testing {
 namespace {

@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "platform_services.h"
-#include "ui_test_fixture.h"
+#include "tests/ui/ui_test_fixture.h"
+#include "ui/platform/platform_services.h"
 
 namespace resonara::testing {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "test_dialog.h"
-#include "ui_test_fixture.h"
+#include "tests/ui/test_dialog.h"
+#include "tests/ui/ui_test_fixture.h"
 
 namespace resonara::testing {
 namespace {

@@ -1,8 +1,8 @@
 #include <QAbstractButton>
 #include <QAction>
 
-#include "enclosure_dlg.h"
-#include "ui_test_fixture.h"
+#include "tests/ui/ui_test_fixture.h"
+#include "ui/enclosure_dlg.h"
 
 // Faults the monkey found, each held by a focused test of the real window.
 namespace resonara::testing {

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "monkey_run.h"
+#include "tests/ui/monkey/monkey_run.h"
 
 // A seeded monkey over the real windows. CI runs the default seed for a few
 // thousand events; MONKEY_SEED and MONKEY_EVENTS choose another run, e.g.

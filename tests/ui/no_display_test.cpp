@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "application.h"
-#include "no_display_probe.h"
+#include "tests/ui/no_display_probe.h"
+#include "ui/platform/application.h"
 
 extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX asks for it
 

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "program_icon.h"
+#include "ui/platform/program_icon.h"
 
 namespace resonara::testing {
 namespace {

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "program_icon.h"
-#include "qt_surface.h"
+#include "chart_qt/qt_surface.h"
+#include "ui/platform/program_icon.h"
 
 namespace resonara::testing {
 namespace {
@@ -250,7 +250,7 @@ TEST_F(QtSurfaceTest, DefaultFontIsBoldDejaVuSans) {
 TEST_F(QtSurfaceTest, IconIsDrawnAtItsTopLeftCorner) {
     {
         QtSurface surface(image_);
-        surface.DrawIcon({-5, 10}, LoadIcon(kProgramIconId));
+        surface.DrawIcon({-5, 10}, LoadIcon(kProgramIconId), kIconSize_px);
     }
     // Icon column 7 is the bar's first red one, column 6 black; partly off the left edge.
     EXPECT_EQ(At(-5 + 7, 10), (Color{255, 0, 0}));

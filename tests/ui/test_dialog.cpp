@@ -1,6 +1,6 @@
-#include "test_dialog.h"
+#include "tests/ui/test_dialog.h"
 
-#include "qt_surface.h"
+#include "chart_qt/qt_surface.h"
 
 namespace resonara::testing {
 namespace {

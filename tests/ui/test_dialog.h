@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog.h"
+#include "ui/platform/dialog.h"
 
 namespace resonara::testing {
 

@@ -1,10 +1,10 @@
-#include "ui_test_fixture.h"
+#include "tests/ui/ui_test_fixture.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QWidget>
 
-#include "dialog.h"
+#include "ui/platform/dialog.h"
 
 namespace resonara::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform_services.h"
+#include "ui/platform/platform_services.h"
 
 namespace resonara::testing {
 

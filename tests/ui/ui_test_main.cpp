@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <string_view>
 
-#include "application.h"
-#include "no_display_probe.h"
+#include "tests/ui/no_display_probe.h"
+#include "ui/platform/application.h"
 
 // Window tests run headless: the offscreen platform unless the caller chose
 // another. It is set here, before the application object, because test

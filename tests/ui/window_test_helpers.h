@@ -22,9 +22,9 @@
 #include <string>
 #include <string_view>
 
-#include "dialog.h"
-#include "enclosure_dlg.h"
-#include "ui_test_fixture.h"
+#include "tests/ui/ui_test_fixture.h"
+#include "ui/enclosure_dlg.h"
+#include "ui/platform/dialog.h"
 
 namespace resonara::testing {
 

@@ -1,4 +1,4 @@
-#include "accessible_buttons.h"
+#include "ui/platform/accessible_buttons.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "accessible_names.h"
-#include "qt_text.h"
+#include "chart_qt/qt_text.h"
+#include "ui/platform/accessible_names.h"
 
 namespace resonara {
 namespace {

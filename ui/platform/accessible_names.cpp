@@ -1,10 +1,10 @@
-#include "accessible_names.h"
+#include "ui/platform/accessible_names.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QWidget>
 
-#include "qt_text.h"
+#include "chart_qt/qt_text.h"
 
 namespace resonara {
 namespace {

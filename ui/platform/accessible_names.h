@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialog_builder.h"
+#include "ui/platform/dialog_builder.h"
 
 namespace resonara {
 

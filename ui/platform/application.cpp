@@ -1,4 +1,4 @@
-#include "application.h"
+#include "ui/platform/application.h"
 
 #include <QApplication>
 #include <QFont>
@@ -6,8 +6,8 @@
 #include <clocale>
 #include <filesystem>
 
-#include "first_paint_probe.h"
-#include "startup_messages.h"
+#include "ui/platform/first_paint_probe.h"
+#include "ui/platform/startup_messages.h"
 
 namespace resonara {
 namespace {

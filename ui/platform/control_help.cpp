@@ -1,9 +1,9 @@
-#include "control_help.h"
+#include "ui/platform/control_help.h"
 
 #include <QWidget>
 #include <string>
 
-#include "qt_text.h"
+#include "chart_qt/qt_text.h"
 
 namespace resonara {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "dialog_builder.h"
+#include "ui/platform/dialog_builder.h"
 
 namespace resonara {
 

@@ -1,9 +1,9 @@
-#include "data_exchange.h"
+#include "ui/platform/data_exchange.h"
 
-#include "application.h"
-#include "dialog.h"
-#include "number_text.h"
-#include "platform_services.h"
+#include "engine/number_text.h"
+#include "ui/platform/application.h"
+#include "ui/platform/dialog.h"
+#include "ui/platform/platform_services.h"
 
 namespace resonara {
 namespace {

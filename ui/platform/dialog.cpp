@@ -1,4 +1,4 @@
-#include "dialog.h"
+#include "ui/platform/dialog.h"
 
 #include <QEventLoop>
 #include <QMenuBar>
@@ -6,11 +6,11 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "accessible_names.h"
-#include "application.h"
-#include "control_help.h"
-#include "dialog_window.h"
-#include "qt_text.h"
+#include "chart_qt/qt_text.h"
+#include "ui/platform/accessible_names.h"
+#include "ui/platform/application.h"
+#include "ui/platform/control_help.h"
+#include "ui/platform/dialog_window.h"
 
 namespace resonara {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "command_table.h"
-#include "data_exchange.h"
-#include "dialog_template.h"
-#include "platform_services.h"
-#include "system_menu.h"
+#include "ui/platform/command_table.h"
+#include "ui/platform/data_exchange.h"
+#include "ui/platform/dialog_template.h"
+#include "ui/platform/platform_services.h"
+#include "ui/platform/system_menu.h"
 
 class QAction;
 class QEventLoop;

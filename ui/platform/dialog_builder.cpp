@@ -1,4 +1,4 @@
-#include "dialog_builder.h"
+#include "ui/platform/dialog_builder.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,10 +15,10 @@
 #include <QWidget>
 #include <utility>
 
-#include "accessible_buttons.h"
-#include "accessible_names.h"
-#include "program_icon.h"
-#include "qt_text.h"
+#include "chart_qt/qt_text.h"
+#include "ui/platform/accessible_buttons.h"
+#include "ui/platform/accessible_names.h"
+#include "ui/platform/program_icon.h"
 
 namespace resonara {
 namespace {

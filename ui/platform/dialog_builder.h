@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "dialog_template.h"
+#include "ui/platform/dialog_template.h"
 
 class QMenuBar;
 class QRect;

@@ -1,10 +1,10 @@
-#include "dialog.h"
+#include "ui/platform/dialog.h"
 
 #include <QKeyEvent>
 #include <QPoint>
 #include <QWidget>
 
-#include "dialog_window.h"
+#include "ui/platform/dialog_window.h"
 
 namespace resonara {
 namespace {

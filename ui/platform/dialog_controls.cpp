@@ -1,4 +1,4 @@
-#include "dialog.h"
+#include "ui/platform/dialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -9,8 +9,8 @@
 #include <QMenuBar>
 #include <QWidget>
 
-#include "dialog_window.h"
-#include "qt_text.h"
+#include "chart_qt/qt_text.h"
+#include "ui/platform/dialog_window.h"
 
 namespace resonara {
 namespace {

@@ -1,4 +1,4 @@
-#include "dialog.h"
+#include "ui/platform/dialog.h"
 
 #include <QColor>
 #include <QIcon>
@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "qt_surface.h"
+#include "chart_qt/qt_surface.h"
 
 namespace resonara {
 

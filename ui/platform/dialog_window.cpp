@@ -1,4 +1,4 @@
-#include "dialog_window.h"
+#include "ui/platform/dialog_window.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QToolTip>
 
-#include "dialog.h"
-#include "qt_surface.h"
+#include "chart_qt/qt_surface.h"
+#include "ui/platform/dialog.h"
 
 namespace resonara {
 

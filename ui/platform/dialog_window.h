@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "dialog_builder.h"
-#include "system_menu.h"
+#include "ui/platform/dialog_builder.h"
+#include "ui/platform/system_menu.h"
 
 class QMenuBar;
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "data_exchange.h"
-#include "dialog_template.h"
+#include "ui/platform/data_exchange.h"
+#include "ui/platform/dialog_template.h"
 
 namespace resonara {
 

@@ -1,4 +1,4 @@
-#include "platform_services.h"
+#include "ui/platform/platform_services.h"
 
 namespace resonara {
 namespace {

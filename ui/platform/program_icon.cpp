@@ -1,4 +1,4 @@
-#include "program_icon.h"
+#include "ui/platform/program_icon.h"
 
 #include <QColor>
 #include <QIcon>

@@ -4,9 +4,9 @@
 #include <QString>
 #include <QUrl>
 
-#include "dialog.h"
-#include "platform_services.h"
-#include "qt_text.h"
+#include "chart_qt/qt_text.h"
+#include "ui/platform/dialog.h"
+#include "ui/platform/platform_services.h"
 
 namespace resonara {
 namespace {

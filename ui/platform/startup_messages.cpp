@@ -1,4 +1,4 @@
-#include "startup_messages.h"
+#include "ui/platform/startup_messages.h"
 
 #include <QMessageLogContext>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "system_menu.h"
+#include "ui/platform/system_menu.h"
 
 #include <QAction>
 #include <QMenu>
@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <utility>
 
-#include "qt_text.h"
+#include "chart_qt/qt_text.h"
 
 namespace resonara {
 namespace {

@@ -1,4 +1,4 @@
-#include "accessible_action.h"
+#include "tests/ui/monkey/accessible_action.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,4 +1,4 @@
-#include "dice.h"
+#include "tests/ui/monkey/dice.h"
 
 namespace resonara::monkey {
 

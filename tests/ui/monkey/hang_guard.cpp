@@ -1,4 +1,4 @@
-#include "hang_guard.h"
+#include "tests/ui/monkey/hang_guard.h"
 
 #include <chrono>
 #include <cstdio>

@@ -14,10 +14,10 @@
 #include <QWidget>
 #include <span>
 
-#include "accessible_action.h"
-#include "enclosure_dlg.h"
-#include "monkey.h"
-#include "system_menu.h"
+#include "tests/ui/monkey/accessible_action.h"
+#include "tests/ui/monkey/monkey.h"
+#include "ui/enclosure_dlg.h"
+#include "ui/platform/system_menu.h"
 
 namespace resonara::monkey {
 namespace {

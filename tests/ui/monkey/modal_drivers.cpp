@@ -11,14 +11,14 @@
 #include <algorithm>
 #include <span>
 
-#include "about_dlg.h"
-#include "accessible_action.h"
-#include "box_calc_dlg.h"
-#include "enclosure_dlg.h"
-#include "monkey.h"
-#include "monkey_texts.h"
-#include "record_invariants.h"
-#include "window_invariants.h"
+#include "tests/ui/monkey/accessible_action.h"
+#include "tests/ui/monkey/monkey.h"
+#include "tests/ui/monkey/monkey_texts.h"
+#include "tests/ui/monkey/record_invariants.h"
+#include "tests/ui/monkey/window_invariants.h"
+#include "ui/about_dlg.h"
+#include "ui/box_calc_dlg.h"
+#include "ui/enclosure_dlg.h"
 
 namespace resonara::monkey {
 namespace {

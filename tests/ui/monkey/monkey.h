@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "box_design.h"
-#include "dice.h"
-#include "findings.h"
-#include "monkey_run.h"
-#include "random_services.h"
+#include "engine/box_design.h"
+#include "tests/ui/monkey/dice.h"
+#include "tests/ui/monkey/findings.h"
+#include "tests/ui/monkey/monkey_run.h"
+#include "tests/ui/monkey/random_services.h"
 
 class QLineEdit;
 

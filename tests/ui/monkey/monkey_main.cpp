@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "application.h"
+#include "ui/platform/application.h"
 
 // Headless like the other window tests: the offscreen platform unless the
 // caller chose another, set before the application object because test

@@ -1,12 +1,12 @@
-#include "monkey_run.h"
+#include "tests/ui/monkey/monkey_run.h"
 
 #include <QCoreApplication>
 
-#include "enclosure_dlg.h"
-#include "hang_guard.h"
-#include "monkey.h"
-#include "record_invariants.h"
-#include "window_invariants.h"
+#include "tests/ui/monkey/hang_guard.h"
+#include "tests/ui/monkey/monkey.h"
+#include "tests/ui/monkey/record_invariants.h"
+#include "tests/ui/monkey/window_invariants.h"
+#include "ui/enclosure_dlg.h"
 
 namespace resonara::monkey {
 namespace {

@@ -1,4 +1,4 @@
-#include "monkey_texts.h"
+#include "tests/ui/monkey/monkey_texts.h"
 
 #include <cstdio>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dice.h"
+#include "tests/ui/monkey/dice.h"
 
 namespace resonara::monkey {
 

@@ -1,10 +1,10 @@
-#include "random_services.h"
+#include "tests/ui/monkey/random_services.h"
 
 #include <string_view>
 
-#include "application.h"
-#include "dialog.h"
-#include "messages.h"
+#include "engine/messages.h"
+#include "ui/platform/application.h"
+#include "ui/platform/dialog.h"
 
 namespace resonara::monkey {
 namespace {

@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
-#include "dice.h"
-#include "findings.h"
-#include "platform_services.h"
+#include "tests/ui/monkey/dice.h"
+#include "tests/ui/monkey/findings.h"
+#include "ui/platform/platform_services.h"
 
 namespace resonara::monkey {
 

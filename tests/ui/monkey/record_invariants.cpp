@@ -1,12 +1,12 @@
-#include "record_invariants.h"
+#include "tests/ui/monkey/record_invariants.h"
 
 #include <cstring>
 #include <span>
 #include <string>
 #include <utility>
 
-#include "box_calc_dlg.h"
-#include "box_design.h"
+#include "engine/box_design.h"
+#include "ui/box_calc_dlg.h"
 
 namespace resonara::monkey {
 namespace {

@@ -1,14 +1,14 @@
-#include "window_invariants.h"
+#include "tests/ui/monkey/window_invariants.h"
 
 #include <QApplication>
 #include <QWidget>
 #include <span>
 #include <string>
 
-#include "box_calc_dlg.h"
-#include "box_calculator_labels_shown.h"
-#include "enclosure_dlg.h"
-#include "number_text.h"
+#include "engine/number_text.h"
+#include "tests/ui/box_calculator_labels_shown.h"
+#include "ui/box_calc_dlg.h"
+#include "ui/enclosure_dlg.h"
 
 namespace resonara::monkey {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "findings.h"
+#include "tests/ui/monkey/findings.h"
 
 class QWidget;
 

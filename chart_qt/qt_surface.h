@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QRect>
 
-#include "surface.h"
+#include "chart/surface.h"
 
 class QIcon;
 class QPaintDevice;
@@ -42,8 +42,8 @@ public:
     // Fills `rect` (right and bottom edges excluded) with `color`, as a window
     // erases the area behind its icon.
     void FillRect(const Rect& rect, Color color);
-    // Draws `icon` at the desktop's icon size with its top-left corner at `topLeft`.
-    void DrawIcon(Point topLeft, const QIcon& icon);
+    // Draws `icon`, `size_px` square, with its top-left corner at `topLeft`.
+    void DrawIcon(Point topLeft, const QIcon& icon, int size_px);
 
     // The font of a fresh surface.
     static QFont DefaultFont();

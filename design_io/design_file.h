@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "box_design.h"
+#include "engine/box_design.h"
 
 namespace resonara {
 

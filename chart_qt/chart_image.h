@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "chart_picture.h"
+#include "chart/chart_picture.h"
 
 namespace resonara {
 

@@ -1,4 +1,4 @@
-#include "qt_surface.h"
+#include "chart_qt/qt_surface.h"
 
 #include <QColor>
 #include <QIcon>
@@ -6,9 +6,8 @@
 #include <QPixmap>
 #include <QRectF>
 
-#include "line_raster.h"
-#include "program_icon.h"
-#include "qt_text.h"
+#include "chart/line_raster.h"
+#include "chart_qt/qt_text.h"
 
 namespace resonara {
 namespace {
@@ -63,9 +62,9 @@ void QtSurface::FillRect(const Rect& rect, Color color) {
     Fill(QRect(rect.left, rect.top, rect.Width(), rect.Height()), color);
 }
 
-void QtSurface::DrawIcon(Point topLeft, const QIcon& icon) {
+void QtSurface::DrawIcon(Point topLeft, const QIcon& icon, int size_px) {
     FlushFill();
-    painter_.drawPixmap(topLeft.x, topLeft.y, icon.pixmap(QSize(kIconSize_px, kIconSize_px), 1.0));
+    painter_.drawPixmap(topLeft.x, topLeft.y, icon.pixmap(QSize(size_px, size_px), 1.0));
 }
 
 void QtSurface::Fill(const QRect& rect, Color color) {

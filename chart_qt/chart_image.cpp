@@ -1,4 +1,4 @@
-#include "chart_image.h"
+#include "chart_qt/chart_image.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -13,8 +13,8 @@
 #include <memory>
 #include <optional>
 
-#include "chart_image_size.h"
-#include "qt_surface.h"
+#include "chart/chart_image_size.h"
+#include "chart_qt/qt_surface.h"
 
 namespace resonara {
 namespace {

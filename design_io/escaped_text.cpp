@@ -1,8 +1,8 @@
-#include "escaped_text.h"
+#include "design_io/escaped_text.h"
 
 #include <cstdio>
 
-#include "escape_each.h"
+#include "design_io/escape_each.h"
 
 namespace resonara {
 namespace {

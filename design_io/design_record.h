@@ -1,7 +1,7 @@
 #pragma once
 
-#include "box_design.h"
-#include "design_file.h"
+#include "design_io/design_file.h"
+#include "engine/box_design.h"
 
 namespace resonara {
 

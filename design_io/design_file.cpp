@@ -1,4 +1,4 @@
-#include "design_file.h"
+#include "design_io/design_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,8 +6,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "escaped_text.h"
-#include "number_text.h"
+#include "design_io/escaped_text.h"
+#include "engine/number_text.h"
 
 namespace resonara {
 

@@ -1,6 +1,6 @@
-#include "design_record.h"
+#include "design_io/design_record.h"
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 namespace resonara {
 namespace {
