@@ -10,21 +10,11 @@ namespace {
 
 using resonara::BoxDesign;
 
-// A window that shows nothing: the run's own work is all that is measured.
-class SilentWindow : public resonara::CalculationWindow {
-public:
-    bool ExchangeIn() override { return true; }
-    void ExchangeOut() override {}
-    void ShowError(const std::string&, const std::string&) override {}
-    void Invalidate() override {}
-};
-
 void BM_CalculationRun(benchmark::State& state) {
     BoxDesign design;
     design.ApplyStartupValues();
-    SilentWindow window;
     for (auto _ : state) {
-        resonara::RunCalculation(design, window);
+        benchmark::DoNotOptimize(resonara::Calculate(design));
         benchmark::DoNotOptimize(design);
         benchmark::ClobberMemory();
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "cli/console_window.h"
 #include "design_io/design_record.h"
 #include "engine/calculation_run.h"
 #include "engine/messages.h"
@@ -39,12 +38,13 @@ DesignerRun RunDesign(const DesignerOptions& options) {
     DesignerRun run;
     run.design.ApplyStartupValues();
     ApplyOptions(options, run.design);
-    for (std::size_t i = 0; i < kDesignInputs.size(); ++i) {
-        run.inputs[i] = run.design.*kDesignInputs[i].field;
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+        run.inputs[i] = run.design.*kInputSchema[i].member;
     }
-    ConsoleWindow window;
-    RunCalculation(run.design, window);
-    run.messages = window.Messages();
+    // The options were read into the record before the run: there is nothing
+    // to exchange and nothing to repaint, and the run's box becomes a line of the report.
+    const CalculationOutcome outcome = Calculate(run.design);
+    if (!outcome.message.empty()) run.messages.emplace_back(outcome.message);
     if (run.Stopped()) {
         return run;
     }

@@ -16,7 +16,7 @@ namespace resonara {
 
 // One calculation run on the command line's inputs and what it left.
 struct DesignerRun {
-    std::array<double, kInputCount> inputs{};  // as the run was given them, in the order of kDesignInputs
+    std::array<double, kInputCount> inputs{};  // as the run was given them, in the order of kInputSchema
     BoxDesign design;                          // after the run
     std::vector<std::string> messages;         // every message the run showed, in order
     DesignFigures figures;                     // after a run that was not stopped; its curves when curves are asked for

@@ -27,10 +27,9 @@ std::string InputLines() {
     BoxDesign startup;
     startup.ApplyStartupValues();
     std::string lines;
-    for (std::size_t i = 0; i < kInputOptions.size(); ++i) {
-        const InputOption& input = kInputOptions[i];
-        lines += OptionLine(std::string(input.name) + " N", std::string(input.help) + " (default " +
-                                                                FormatDouble(startup.*kDesignInputs[i].field) + ")");
+    for (const InputRow& input : kInputSchema) {
+        lines += OptionLine(std::string(input.option) + " N",
+                            InputHelp(input) + " (default " + FormatDouble(startup.*input.member) + ")");
     }
     return lines;
 }

@@ -10,8 +10,8 @@ namespace {
 
 void WriteInputs(JsonWriter& json, const DesignerOptions& options, const DesignerRun& run) {
     json.BeginObject();
-    for (std::size_t i = 0; i < kDesignInputs.size(); ++i) {
-        json.Key(kDesignInputs[i].key);
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+        json.Key(kInputSchema[i].key);
         json.ShortestNumber(run.inputs[i]);
     }
     json.Key(kSKey);
@@ -32,7 +32,10 @@ void WriteNumbers(JsonWriter& json, const Fields& fields, Key key, const Record&
 
 void WriteResults(JsonWriter& json, const BoxDesign& design) {
     json.BeginObject();
-    WriteNumbers(json, kResultFields, &ResultField::name, design);
+    for (const ResultRow& result : kResultSchema) {
+        json.Key(result.name);
+        json.Number(design.*result.member);
+    }
     json.EndObject();
 }
 

@@ -10,24 +10,11 @@
 
 namespace resonara {
 
-const std::array<InputOption, kInputCount> kInputOptions = {{
-    {"--qts", "total Q of the driver"},
-    {"--qes", "electrical Q of the driver"},
-    {"--fs", "free-air resonance, Hz"},
-    {"--vas", "equivalent compliance volume, liters | ft3"},
-    {"--pmax", "thermal power rating, W"},
-    {"--diameter", "cone diameter, cm | in"},
-    {"--xmax", "linear excursion, mm | in"},
-    {"--dp", "port diameter, cm | in"},
-    {"--ports", "number of ports, fractions used as given"},
-    {"--gain", "passband gain, dB"},
-}};
-
 namespace {
 
 std::optional<std::size_t> FindInput(std::string_view name) {
-    for (std::size_t i = 0; i < kInputOptions.size(); ++i) {
-        if (kInputOptions[i].name == name) {
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+        if (kInputSchema[i].option == name) {
             return i;
         }
     }

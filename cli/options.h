@@ -13,14 +13,6 @@
 
 namespace resonara {
 
-// One option per input field of the record, in the order of kDesignInputs.
-struct InputOption {
-    std::string_view name;  // "--qts"
-    std::string_view help;  // unit and meaning for --help
-};
-
-extern const std::array<InputOption, kInputCount> kInputOptions;
-
 inline constexpr std::size_t kDefaultSOption = 2;  // 0.7, as a fresh window starts
 
 // The longest option value taken; the window's fields cut their text there,
@@ -43,7 +35,7 @@ enum class PictureRegion {
 // What the command line asks for. An input not given is nothing here and
 // takes the start-up value of the chosen unit system.
 struct DesignerOptions {
-    std::array<std::optional<double>, kInputCount> inputs{};  // in the order of kDesignInputs
+    std::array<std::optional<double>, kInputCount> inputs{};  // in the order of kInputSchema
     std::optional<std::size_t> sOption;                       // index into kSOptions
     std::optional<UnitSystem> units;
     // A design file whose values stand where the command line gives none.

@@ -47,8 +47,8 @@ void WriteFigures(std::ostream& out, const DesignerRun& run) {
 }  // namespace
 
 void WritePlainReport(std::ostream& out, std::ostream& err, const DesignerRun& run) {
-    for (const ResultField& field : kResultFields) {
-        out << field.name << ": " << FormatFloat(run.design.*field.value) << UnitLabel(run.design, field) << '\n';
+    for (const ResultRow& result : kResultSchema) {
+        out << result.name << ": " << FormatFloat(run.design.*result.member) << UnitLabel(run.design, result) << '\n';
     }
     WriteFigures(out, run);
     if (run.box) {

@@ -9,30 +9,16 @@
 #include "engine/box_calculator.h"
 #include "engine/box_calculator_labels.h"
 #include "engine/box_design.h"
+#include "engine/input_schema.h"
 
 namespace resonara {
 
-// The six results in the order they are reported, with the unit label the
-// window shows beside each.
-struct ResultField {
-    std::string_view name;
-    float BoxDesign::*value;
-    const std::string BoxDesign::*unitLabel;  // nullptr: the fixed " Hz" of a frequency
-};
-
 inline constexpr std::string_view kHertzLabel = " Hz";
 
-inline constexpr std::array<ResultField, 6> kResultFields = {{
-    {"Vf", &BoxDesign::Vf, &BoxDesign::VfLabel},
-    {"Vr", &BoxDesign::Vr, &BoxDesign::VrLabel},
-    {"Fb", &BoxDesign::Fb, nullptr},
-    {"Fl", &BoxDesign::Fl, nullptr},
-    {"Fh", &BoxDesign::Fh, nullptr},
-    {"Lp", &BoxDesign::Lp, &BoxDesign::LpLabel},
-}};
-
-inline std::string_view UnitLabel(const BoxDesign& design, const ResultField& field) {
-    return field.unitLabel ? std::string_view(design.*field.unitLabel) : kHertzLabel;
+// The unit the window shows beside a result: the record's label where the
+// unit differs between the systems, the fixed " Hz" of a frequency otherwise.
+inline std::string_view UnitLabel(const BoxDesign& design, const ResultRow& result) {
+    return result.unitLabel ? std::string_view(design.*result.unitLabel) : kHertzLabel;
 }
 
 // The curves in the order of the CSV columns and the JSON "curves" object:

@@ -11,19 +11,6 @@
 
 namespace resonara {
 
-const std::array<DesignInput, kInputCount> kDesignInputs = {{
-    {"Qts", &BoxDesign::Qts},
-    {"Qes", &BoxDesign::Qes},
-    {"Fs", &BoxDesign::Fs},
-    {"Vas", &BoxDesign::Vas},
-    {"Pmax", &BoxDesign::Pmax},
-    {"Diameter", &BoxDesign::Diameter},
-    {"Xmax", &BoxDesign::Xmax},
-    {"Dp", &BoxDesign::Dp},
-    {"Ports", &BoxDesign::Ports},
-    {"Gain", &BoxDesign::Gain},
-}};
-
 const std::array<SOption, kSOptionCount> kSOptions = {{
     {"0.5", &BoxDesign::s05},
     {"0.6", &BoxDesign::s06},
@@ -90,8 +77,8 @@ std::string ReadName(const Json& value, DesignInputs& design) {
 }
 
 std::string ReadMember(std::string_view key, const Json& value, DesignInputs& design) {
-    for (std::size_t i = 0; i < kDesignInputs.size(); ++i) {
-        if (kDesignInputs[i].key == key) return ReadInput(value, key, design.inputs[i]);
+    if (const InputRow* row = FindInputByKey(key)) {
+        return ReadInput(value, key, design.inputs[static_cast<std::size_t>(row - kInputSchema)]);
     }
     if (key == kSKey) return ReadS(value, design);
     if (key == kUnitsKey) return ReadUnits(value, design);

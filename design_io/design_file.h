@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/box_design.h"
+#include "engine/input_schema.h"
 
 namespace resonara {
 
@@ -14,16 +15,6 @@ namespace resonara {
 // `resonara-cli --json` writes, plus an optional "name". A design file holds
 // one such object; a batch line is one too. No Qt here, so that the window
 // program can read the same files.
-
-// One input field of the record and its key.
-struct DesignInput {
-    std::string_view key;  // "Qts"
-    double BoxDesign::*field;
-};
-
-inline constexpr std::size_t kInputCount = 10;
-// The input fields in the order the command line's help and the JSON report list them.
-extern const std::array<DesignInput, kInputCount> kDesignInputs;
 
 // The alignment option S: its text and the record's flag that selects it.
 struct SOption {
@@ -40,7 +31,7 @@ inline constexpr std::string_view kNameKey = "name";
 
 // What a design object gives; a key not in it is nothing here.
 struct DesignInputs {
-    std::array<std::optional<double>, kInputCount> inputs{};  // in the order of kDesignInputs
+    std::array<std::optional<double>, kInputCount> inputs{};  // in the order of kInputSchema
     std::optional<std::size_t> sOption;                       // index into kSOptions
     std::optional<UnitSystem> units;
     std::optional<std::string> name;

@@ -6,8 +6,8 @@ namespace resonara {
 namespace {
 
 void ReadBackAsShown(BoxDesign& design) {
-    for (const DesignInput& input : kDesignInputs) {
-        double& value = design.*input.field;
+    for (const InputRow& input : kInputSchema) {
+        double& value = design.*input.member;
         value = ParseDouble(FormatDouble(value)).value_or(value);
     }
 }
@@ -26,8 +26,8 @@ void SwitchToEnglish(BoxDesign& design) {
 
 void ApplyDesignInputs(BoxDesign& design, const DesignInputs& inputs) {
     if (inputs.units == UnitSystem::English && !design.english) SwitchToEnglish(design);
-    for (std::size_t i = 0; i < kDesignInputs.size(); ++i) {
-        if (inputs.inputs[i]) design.*kDesignInputs[i].field = *inputs.inputs[i];
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+        if (inputs.inputs[i]) design.*kInputSchema[i].member = *inputs.inputs[i];
     }
     if (inputs.sOption) {
         for (const SOption& s : kSOptions) design.*s.flag = 0;

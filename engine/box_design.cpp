@@ -1,5 +1,7 @@
 #include "engine/box_design.h"
 
+#include "engine/input_schema.h"
+
 namespace resonara {
 
 void BoxDesign::ApplyStartupValues() {
@@ -8,21 +10,10 @@ void BoxDesign::ApplyStartupValues() {
     s05 = 0;
     s06 = 0;
     s07 = 1;
-    Diameter = 30.38;
-    Dp = 16;
-    Fs = 24;
-    Ports = 1;
-    Pmax = 500;
-    Qes = 0.353;
-    Qts = 0.342;
-    Vas = 186.16;
-    Xmax = 6;
-    Vr = 0;
-    Vf = 0;
-    Fb = 0;
-    Fl = 0;
-    Fh = 0;
-    Lp = 0;
+    for (const InputRow& row : kInputSchema) {
+        if (row.startup) this->*row.member = *row.startup;
+    }
+    for (const ResultRow& row : kResultSchema) this->*row.member = 0;
     SetUnitLabels(UnitSystem::Metric);
     calculated = 0;
     english = false;

@@ -12,66 +12,18 @@
 namespace resonara {
 namespace {
 
-// The driver values and graph flags as they were before the window's values
-// were read in; a refused run puts them back.
-struct Snapshot {
-    double Qts;
-    double Qes;
-    double Vas;
-    double Fs;
-    double Pmax;
-    double Diameter;
-    double Xmax;
-    int outputResponse;
-    int powerResponse;
-
-    explicit Snapshot(const BoxDesign& d)
-        : Qts(d.Qts),
-          Qes(d.Qes),
-          Vas(d.Vas),
-          Fs(d.Fs),
-          Pmax(d.Pmax),
-          Diameter(d.Diameter),
-          Xmax(d.Xmax),
-          outputResponse(d.outputResponse),
-          powerResponse(d.powerResponse) {}
-
-    void PutBack(BoxDesign& d) const {
-        d.Qts = Qts;
-        d.Qes = Qes;
-        d.Vas = Vas;
-        d.Fs = Fs;
-        d.Pmax = Pmax;
-        d.Diameter = Diameter;
-        d.Xmax = Xmax;
-        d.outputResponse = outputResponse;
-        d.powerResponse = powerResponse;
-    }
-};
-
-struct DriverCheck {
-    double BoxDesign::*field;
-    const char* message;
-};
-
-// Tested in this order; the first refused value names the message.
-constexpr DriverCheck kDriverChecks[] = {
-    {&BoxDesign::Qts, kQtsZeroMessage},   {&BoxDesign::Qes, kQesZeroMessage},
-    {&BoxDesign::Vas, kVasZeroMessage},   {&BoxDesign::Fs, kFsZeroMessage},
-    {&BoxDesign::Pmax, kPmaxZeroMessage}, {&BoxDesign::Diameter, kDiameterZeroMessage},
-    {&BoxDesign::Xmax, kXmaxZeroMessage},
-};
-
 // Zero (either sign) and NaN are refused alike; every other value, negative
 // ones included, goes through.
 bool IsRefused(double value) { return value == 0 || std::isnan(value); }
 
-// The message of the first refused driver value, or null when all pass.
-const char* FirstRefusal(const BoxDesign& design) {
-    for (const DriverCheck& check : kDriverChecks) {
-        if (IsRefused(design.*check.field)) return check.message;
+// The first refused input by rank, or null when all pass.
+const InputRow* FirstRefusal(const BoxDesign& design) {
+    const InputRow* first = nullptr;
+    for (const InputRow& row : kInputSchema) {
+        if (!row.Checked() || !IsRefused(design.*row.member)) continue;
+        if (first == nullptr || row.checkedAt < first->checkedAt) first = &row;
     }
-    return nullptr;
+    return first;
 }
 
 // The computing steps, on a record in metric units. Returns whether the port warning is due.
@@ -85,23 +37,30 @@ bool ComputeDesign(BoxDesign& design) {
 
 }  // namespace
 
-void RunCalculation(BoxDesign& design, CalculationWindow& window) {
-    const Snapshot snapshot(design);
-    window.ExchangeIn();
-
-    if (const char* refusal = FirstRefusal(design)) {
-        window.ShowError(refusal, kWarningCaption);
-        snapshot.PutBack(design);
-        window.ExchangeOut();
-        return;
+CalculationOutcome Calculate(BoxDesign& design) {
+    if (const InputRow* refused = FirstRefusal(design)) {
+        return {CalculationOutcome::Kind::Refused, refused->refusal, refused};
     }
-
     design.calculated = 1;
     if (!design.metric) design.ConvertToMetric();
-    if (ComputeDesign(design)) window.ShowError(kPortWarningMessage, kWarningCaption);
+    const bool warned = ComputeDesign(design);
     if (!design.metric) design.ConvertToEnglish();
-    window.ExchangeOut();
-    window.Invalidate();
+    if (warned) return {CalculationOutcome::Kind::Warned, kPortWarningMessage};
+    return {};
+}
+
+// The run checks and puts back the checked inputs: the driver's values.
+CalculationSnapshot::CalculationSnapshot(const BoxDesign& design)
+    : outputResponse_(design.outputResponse), powerResponse_(design.powerResponse) {
+    for (std::size_t i = 0; i < kInputCount; ++i) inputs_[i] = design.*kInputSchema[i].member;
+}
+
+void CalculationSnapshot::PutBack(BoxDesign& design) const {
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+        if (kInputSchema[i].Checked()) design.*kInputSchema[i].member = inputs_[i];
+    }
+    design.outputResponse = outputResponse_;
+    design.powerResponse = powerResponse_;
 }
 
 }  // namespace resonara

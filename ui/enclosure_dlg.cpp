@@ -41,7 +41,23 @@ bool CEnclosureDlg::OnInitDialog() {
 
 void CEnclosureDlg::DoDataExchange(DataExchange& dx) { dx.Exchange(design_, kEnclosureExchange); }
 
-void CEnclosureDlg::OnCalculate() { RunCalculation(design_, *this); }
+// Snapshot, exchange in, the run, its box, exchange out, repaint: the port
+// warning's box is shown before the fields are filled, so the chart repainted
+// behind it already shows the new curves while the fields show the old values.
+void CEnclosureDlg::OnCalculate() {
+    const CalculationSnapshot snapshot(design_);
+    UpdateData(true);  // a field that does not parse leaves it and the fields after it as they were
+    const CalculationOutcome outcome = Calculate(design_);
+    if (outcome.Refused()) {
+        ShowError(std::string(outcome.message), kWarningCaption);
+        snapshot.PutBack(design_);
+        UpdateData(false);
+        return;
+    }
+    if (outcome.Warned()) ShowError(std::string(outcome.message), kWarningCaption);
+    UpdateData(false);
+    Invalidate();
+}
 
 // The window ends only when every field parses; the default close handling
 // that follows sends Cancel, whose control is disabled.
@@ -60,15 +76,9 @@ void CEnclosureDlg::OnSysCommand(unsigned id) {
 
 void CEnclosureDlg::OnPaint(QtSurface& surface) { PaintMainWindow(*this, surface, design_); }
 
-bool CEnclosureDlg::ExchangeIn() { return UpdateData(true); }
-
-void CEnclosureDlg::ExchangeOut() { UpdateData(false); }
-
 void CEnclosureDlg::ShowError(const std::string& text, const std::string& caption) {
     MessageBox(text, caption, MB_OK | MB_ICONERROR);
 }
-
-void CEnclosureDlg::Invalidate() { CDialog::Invalidate(); }
 
 bool CEnclosureDlg::IsMinimised() const { return IsIconic(); }
 

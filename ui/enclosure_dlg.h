@@ -64,7 +64,7 @@ inline constexpr unsigned kSystemAboutCommand = 16;
 // The main window: the design record, its fields and the response chart.
 // Every command moves the fields into the record and back through the one
 // exchange table; the engine and the chart work on the record alone.
-class CEnclosureDlg final : public CDialog, private CalculationWindow, private PaintedWindow {
+class CEnclosureDlg final : public CDialog, private PaintedWindow {
 public:
     CEnclosureDlg();
 
@@ -109,11 +109,8 @@ private:
     // The website box; opens `page` on OK.
     void OfferWebsite(const char* page);
 
-    // CalculationWindow
-    bool ExchangeIn() override;
-    void ExchangeOut() override;
-    void ShowError(const std::string& text, const std::string& caption) override;
-    void Invalidate() override;
+    // A modal box with the error icon and OK.
+    void ShowError(const std::string& text, const std::string& caption);
 
     // PaintedWindow
     bool IsMinimised() const override;

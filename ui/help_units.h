@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/platform/unit_system_texts.h"
+#include "engine/unit_system_texts.h"
 
 namespace resonara {
 

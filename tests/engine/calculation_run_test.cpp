@@ -18,41 +18,18 @@ using testing::SelectS;
 using testing::Shown;
 using testing::StartupDesign;
 
-// Stands in for the main window: its controls hold what `typed` writes into the
-// record on exchange in, and every call is logged in order.
-class RecordingWindow : public CalculationWindow {
-public:
-    using Typing = void (*)(BoxDesign&);
+// What the user typed into the window's fields, read into the record before the run.
+using Typing = void (*)(BoxDesign&);
 
-    RecordingWindow(BoxDesign& design, Typing typed = nullptr) : design_(design), typed_(typed) {}
-
-    bool ExchangeIn() override {
-        calls.emplace_back("ExchangeIn");
-        if (typed_ != nullptr) typed_(design_);
-        return true;
-    }
-    void ExchangeOut() override { calls.emplace_back("ExchangeOut"); }
-    void ShowError(const std::string& text, const std::string& caption) override {
-        calls.emplace_back("ShowError");
-        texts.push_back(text);
-        captions.push_back(caption);
-        LpWhileShown = design_.Lp;
-    }
-    void Invalidate() override { calls.emplace_back("Invalidate"); }
-
-    std::vector<std::string> calls;
-    std::vector<std::string> texts;
-    std::vector<std::string> captions;
-    float LpWhileShown = 0;
-
-private:
-    BoxDesign& design_;
-    Typing typed_;
-};
-
-const std::vector<std::string> kRefusedCalls{"ExchangeIn", "ShowError", "ExchangeOut"};
-const std::vector<std::string> kCompletedCalls{"ExchangeIn", "ExchangeOut", "Invalidate"};
-const std::vector<std::string> kWarnedCalls{"ExchangeIn", "ShowError", "ExchangeOut", "Invalidate"};
+// The window's steps around the run: snapshot, exchange in, the run, and on a
+// refusal the snapshot put back.
+CalculationOutcome RunAsTyped(BoxDesign& design, Typing typed = nullptr) {
+    const CalculationSnapshot snapshot(design);
+    if (typed != nullptr) typed(design);
+    const CalculationOutcome outcome = Calculate(design);
+    if (outcome.Refused()) snapshot.PutBack(design);
+    return outcome;
+}
 
 bool AllZero(const ResponseCurve& curve) {
     return std::all_of(curve.begin(), curve.end(), [](double v) { return v == 0; });
@@ -60,49 +37,59 @@ bool AllZero(const ResponseCurve& curve) {
 
 struct RefusalCase {
     const char* name;
-    RecordingWindow::Typing typed;
+    Typing typed;
     const char* message;
+    const char* refused;
 };
 
-TEST(RunCalculation, RefusesFirstZeroDriverValueInOrder) {
+TEST(Calculate, RefusesFirstZeroDriverValueInOrder) {
     const RefusalCase cases[] = {
-        {"Qts zero stops first", [](BoxDesign& d) { d.Qts = 0; }, kQtsZeroMessage},
+        {"Qts zero stops first", [](BoxDesign& d) { d.Qts = 0; }, "Calculation Stopped: Qts can't equal 0", "Qts"},
         {"Qts and Qes zero name only Qts",
          [](BoxDesign& d) {
              d.Qts = 0;
              d.Qes = 0;
          },
-         kQtsZeroMessage},
-        {"Qes zero", [](BoxDesign& d) { d.Qes = 0; }, kQesZeroMessage},
-        {"Vas zero", [](BoxDesign& d) { d.Vas = 0; }, kVasZeroMessage},
-        {"Fs zero", [](BoxDesign& d) { d.Fs = 0; }, kFsZeroMessage},
-        {"Pmax zero", [](BoxDesign& d) { d.Pmax = 0; }, kPmaxZeroMessage},
-        {"Diameter zero", [](BoxDesign& d) { d.Diameter = 0; }, kDiameterZeroMessage},
-        {"Xmax zero alone gives the last message", [](BoxDesign& d) { d.Xmax = 0; }, kXmaxZeroMessage},
+         "Calculation Stopped: Qts can't equal 0", "Qts"},
+        {"Qes zero", [](BoxDesign& d) { d.Qes = 0; }, "Calculation Stopped: Qes can't equal 0", "Qes"},
+        {"Vas zero", [](BoxDesign& d) { d.Vas = 0; }, "Calculation Stopped: Vas can't equal 0", "Vas"},
+        {"Fs zero", [](BoxDesign& d) { d.Fs = 0; }, "Calculation Stopped: Fs can't equal 0", "Fs"},
+        {"Vas before Fs",
+         [](BoxDesign& d) {
+             d.Fs = 0;
+             d.Vas = 0;
+         },
+         "Calculation Stopped: Vas can't equal 0", "Vas"},
+        {"Pmax zero", [](BoxDesign& d) { d.Pmax = 0; }, "Calculation Stopped: Pmax can't equal 0", "Pmax"},
+        {"Diameter zero", [](BoxDesign& d) { d.Diameter = 0; }, "Calculation Stopped: Speaker Diameter can't equal 0",
+         "Diameter"},
+        {"Xmax zero alone gives the last message", [](BoxDesign& d) { d.Xmax = 0; },
+         "Calculation Stopped: Xmax can't equal 0", "Xmax"},
         {"Fs before Xmax",
          [](BoxDesign& d) {
              d.Xmax = 0;
              d.Fs = 0;
          },
-         kFsZeroMessage},
-        {"negative zero is zero", [](BoxDesign& d) { d.Vas = -0.0; }, kVasZeroMessage},
-        {"NaN is refused like zero", [](BoxDesign& d) { d.Pmax = NAN; }, kPmaxZeroMessage},
+         "Calculation Stopped: Fs can't equal 0", "Fs"},
+        {"negative zero is zero", [](BoxDesign& d) { d.Vas = -0.0; }, "Calculation Stopped: Vas can't equal 0", "Vas"},
+        {"NaN is refused like zero", [](BoxDesign& d) { d.Pmax = NAN; }, "Calculation Stopped: Pmax can't equal 0",
+         "Pmax"},
     };
     for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
         BoxDesign design = StartupDesign();
-        RecordingWindow window(design, c.typed);
-        RunCalculation(design, window);
-        EXPECT_EQ(window.calls, kRefusedCalls) << c.name;
-        ASSERT_EQ(window.texts.size(), 1u) << c.name;
-        EXPECT_EQ(window.texts[0], c.message) << c.name;
-        EXPECT_EQ(window.captions[0], kWarningCaption) << c.name;
-        EXPECT_EQ(design.calculated, 0) << c.name;
+        const CalculationOutcome outcome = RunAsTyped(design, c.typed);
+        EXPECT_TRUE(outcome.Refused());
+        EXPECT_EQ(outcome.message, c.message);
+        ASSERT_NE(outcome.refused, nullptr);
+        EXPECT_EQ(outcome.refused->key, c.refused);
+        EXPECT_EQ(design.calculated, 0);
     }
 }
 
-TEST(RunCalculation, RefusalPutsDriverValuesAndGraphFlagsBackOnly) {
+TEST(Calculate, RefusalPutsDriverValuesAndGraphFlagsBackOnly) {
     BoxDesign design = StartupDesign();
-    RecordingWindow window(design, [](BoxDesign& d) {
+    RunAsTyped(design, [](BoxDesign& d) {
         d.Qts = 0;
         d.Qes = 0.5;
         d.Vas = 100;
@@ -119,7 +106,6 @@ TEST(RunCalculation, RefusalPutsDriverValuesAndGraphFlagsBackOnly) {
         d.s07 = 0;
         d.Vf = 12;
     });
-    RunCalculation(design, window);
 
     const BoxDesign before = StartupDesign();
     EXPECT_EQ(design.Qts, before.Qts);
@@ -144,15 +130,12 @@ TEST(RunCalculation, RefusalPutsDriverValuesAndGraphFlagsBackOnly) {
     EXPECT_TRUE(AllZero(design.curveC));
 }
 
-TEST(RunCalculation, LaterRefusalKeepsCalculatedFlagAndCurves) {
+TEST(Calculate, LaterRefusalKeepsCalculatedFlagAndCurves) {
     BoxDesign design = StartupDesign();
-    RecordingWindow first(design);
-    RunCalculation(design, first);
+    RunAsTyped(design);
     const BoxDesign calculated = design;
 
-    RecordingWindow second(design, [](BoxDesign& d) { d.Xmax = 0; });
-    RunCalculation(design, second);
-    EXPECT_EQ(second.calls, kRefusedCalls);
+    EXPECT_TRUE(RunAsTyped(design, [](BoxDesign& d) { d.Xmax = 0; }).Refused());
     EXPECT_EQ(design.calculated, 1);
     EXPECT_EQ(design.curveA, calculated.curveA);
     EXPECT_EQ(design.curveB, calculated.curveB);
@@ -160,12 +143,12 @@ TEST(RunCalculation, LaterRefusalKeepsCalculatedFlagAndCurves) {
     EXPECT_EQ(design.Xmax, 6);
 }
 
-TEST(RunCalculation, StartupValuesGiveWorkedResultsAndRepaint) {
+TEST(Calculate, StartupValuesGiveWorkedResults) {
     BoxDesign design = StartupDesign();
-    RecordingWindow window(design);
-    RunCalculation(design, window);
+    const CalculationOutcome outcome = Calculate(design);
 
-    EXPECT_EQ(window.calls, kCompletedCalls);
+    EXPECT_EQ(outcome.kind, CalculationOutcome::Kind::Done);
+    EXPECT_EQ(outcome.message, "");
     EXPECT_EQ(design.calculated, 1);
     EXPECT_EQ(Shown(design.Fl), "30.857");
     EXPECT_EQ(Shown(design.Fh), "81.4254");
@@ -178,12 +161,11 @@ TEST(RunCalculation, StartupValuesGiveWorkedResultsAndRepaint) {
     EXPECT_NEAR(design.curveC[0], 90.16, 0.005);
 }
 
-TEST(RunCalculation, SecondRunWithoutEditsGivesSameResults) {
+TEST(Calculate, SecondRunWithoutEditsGivesSameResults) {
     BoxDesign design = StartupDesign();
-    RecordingWindow window(design);
-    RunCalculation(design, window);
+    Calculate(design);
     const BoxDesign first = design;
-    RunCalculation(design, window);
+    Calculate(design);
     EXPECT_EQ(design.Vf, first.Vf);
     EXPECT_EQ(design.Vr, first.Vr);
     EXPECT_EQ(design.Fb, first.Fb);
@@ -195,11 +177,11 @@ TEST(RunCalculation, SecondRunWithoutEditsGivesSameResults) {
 
 struct WarningCase {
     const char* name;
-    RecordingWindow::Typing typed;
+    Typing typed;
     bool warns;
 };
 
-TEST(RunCalculation, PortWarningShownWhenPortTooNarrowAndRunGoesOn) {
+TEST(Calculate, PortWarningWhenPortTooNarrowAndRunGoesOn) {
     const WarningCase cases[] = {
         {"Dp 16 is wide enough", nullptr, false},
         {"Dp 15.9 is too narrow", [](BoxDesign& d) { d.Dp = 15.9; }, true},
@@ -208,49 +190,41 @@ TEST(RunCalculation, PortWarningShownWhenPortTooNarrowAndRunGoesOn) {
         {"negative Qts leaves Dmin NaN and no warning", [](BoxDesign& d) { d.Qts = -0.342; }, false},
     };
     for (const WarningCase& c : cases) {
+        SCOPED_TRACE(c.name);
         BoxDesign design = StartupDesign();
-        RecordingWindow window(design, c.typed);
-        RunCalculation(design, window);
-        EXPECT_EQ(window.calls, c.warns ? kWarnedCalls : kCompletedCalls) << c.name;
-        if (!c.warns) continue;
-        EXPECT_EQ(window.texts[0], kPortWarningMessage) << c.name;
-        EXPECT_EQ(window.captions[0], kWarningCaption) << c.name;
-        EXPECT_EQ(window.LpWhileShown, design.Lp) << c.name;
-        EXPECT_EQ(design.calculated, 1) << c.name;
+        const CalculationOutcome outcome = RunAsTyped(design, c.typed);
+        EXPECT_EQ(outcome.Warned(), c.warns);
+        EXPECT_FALSE(outcome.Refused());
+        EXPECT_EQ(outcome.message, c.warns ? kPortWarningMessage : "");
+        EXPECT_EQ(design.calculated, 1);
     }
 }
 
-TEST(RunCalculation, PortWarningFollowsStoredLength) {
+TEST(Calculate, PortWarningKeepsTheLengthOfTheNarrowPort) {
     // 15.9^2 * 23562.5 / (24^2 * 186.16) - 0.732 * 15.9 = 43.9141 cm (by hand)
     BoxDesign design = StartupDesign();
-    RecordingWindow window(design, [](BoxDesign& d) { d.Dp = 15.9; });
-    RunCalculation(design, window);
-    EXPECT_NEAR(window.LpWhileShown, 43.9141, 5e-4);
+    EXPECT_TRUE(RunAsTyped(design, [](BoxDesign& d) { d.Dp = 15.9; }).Warned());
+    EXPECT_NEAR(design.Lp, 43.9141, 5e-4);
 }
 
-TEST(RunCalculation, NegativeDriverValuesPassValidation) {
-    const RecordingWindow::Typing negatives[] = {
+TEST(Calculate, NegativeDriverValuesPassValidation) {
+    const Typing negatives[] = {
         [](BoxDesign& d) { d.Qts = -0.342; },
         [](BoxDesign& d) { d.Vas = -186.16; },
         [](BoxDesign& d) { d.Pmax = -500; },
     };
-    for (RecordingWindow::Typing typed : negatives) {
+    for (Typing typed : negatives) {
         BoxDesign design = StartupDesign();
-        RecordingWindow window(design, typed);
-        RunCalculation(design, window);
-        EXPECT_EQ(window.calls.back(), "Invalidate");
+        EXPECT_FALSE(RunAsTyped(design, typed).Refused());
         EXPECT_EQ(design.calculated, 1);
         EXPECT_NE(design.Vf, 0);
     }
 }
 
-TEST(RunCalculation, EnglishUnitsComputeInMetricAndShowEnglish) {
+TEST(Calculate, EnglishUnitsComputeInMetricAndShowEnglish) {
     BoxDesign design = EnglishStartupDesign();
 
-    RecordingWindow window(design);
-    RunCalculation(design, window);
-
-    EXPECT_EQ(window.calls, kCompletedCalls);
+    EXPECT_EQ(Calculate(design).kind, CalculationOutcome::Kind::Done);
     EXPECT_EQ(Shown(design.Vf), "2604.31");
     EXPECT_EQ(Shown(design.Vr), "3378.93");
     EXPECT_EQ(Shown(design.Lp), "17.5362");
@@ -267,23 +241,19 @@ TEST(RunCalculation, EnglishUnitsComputeInMetricAndShowEnglish) {
     EXPECT_NEAR(design.curveC[0], 90.16, 0.005);
 }
 
-TEST(RunCalculation, PortWarningInEnglishSeesLengthInCentimetres) {
-    // 6.25 in is 15.875 cm, below the 15.911 cm minimum; while the box is open
-    // the record is still metric: 15.875^2 * 23562.5 / (24^2 * 186.16) - 0.732 * 15.875 = 43.7578 cm.
+TEST(Calculate, PortWarningInEnglishSeesLengthInCentimetres) {
+    // 6.25 in is 15.875 cm, below the 15.911 cm minimum; the port is designed
+    // in metric: 15.875^2 * 23562.5 / (24^2 * 186.16) - 0.732 * 15.875 = 43.7578 cm.
     BoxDesign design = EnglishStartupDesign();
-    RecordingWindow window(design, [](BoxDesign& d) { d.Dp = 6.25; });
-    RunCalculation(design, window);
-    EXPECT_EQ(window.calls, kWarnedCalls);
-    EXPECT_NEAR(window.LpWhileShown, 43.7578, 5e-4);
+    EXPECT_TRUE(RunAsTyped(design, [](BoxDesign& d) { d.Dp = 6.25; }).Warned());
     EXPECT_NEAR(design.Lp, 43.7578 / 2.54, 5e-4);
 }
 
-TEST(RunCalculation, InfiniteRearChamberKeepsThermalLimitFinite) {
+TEST(Calculate, InfiniteRearChamberKeepsThermalLimitFinite) {
     BoxDesign design = StartupDesign();
     design.Qts = 1;
     SelectS(design, 0.5);
-    RecordingWindow window(design);
-    RunCalculation(design, window);
+    Calculate(design);
     EXPECT_TRUE(std::isinf(design.Vr));
     for (std::size_t i = 0; i < kCurveSamples; ++i) {
         ASSERT_TRUE(std::isfinite(design.curveA[i])) << i;

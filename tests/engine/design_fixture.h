@@ -59,19 +59,9 @@ BoxDesign CaseInputs(const Case& c) {
     return design;
 }
 
-// A window whose controls hold what the record holds; messages are dropped.
-class SilentWindow : public CalculationWindow {
-public:
-    bool ExchangeIn() override { return true; }
-    void ExchangeOut() override {}
-    void ShowError(const std::string&, const std::string&) override {}
-    void Invalidate() override {}
-};
-
 // The record as a calculation run leaves it.
 inline BoxDesign AfterRun(BoxDesign design) {
-    SilentWindow window;
-    RunCalculation(design, window);
+    Calculate(design);
     return design;
 }
 

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "ui/platform/unit_system_texts.h"
+#include "engine/unit_system_texts.h"
 
 namespace resonara {
 

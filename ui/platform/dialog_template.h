@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/unit_system_texts.h"
 #include "ui/platform/dialog_units.h"
-#include "ui/platform/unit_system_texts.h"
 
 namespace resonara {
 

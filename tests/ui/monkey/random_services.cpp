@@ -1,7 +1,9 @@
 #include "tests/ui/monkey/random_services.h"
 
+#include <optional>
 #include <string_view>
 
+#include "engine/input_schema.h"
 #include "engine/messages.h"
 #include "ui/platform/application.h"
 #include "ui/platform/dialog.h"
@@ -21,16 +23,10 @@ struct ExpectedBox {
     unsigned flags;
 };
 
-// Every box the main window and the Box Calculator can show.
+// Every box the main window and the Box Calculator can show, besides the
+// refusal of each checked input (its row's message, as a warning).
 constexpr ExpectedBox kExpectedBoxes[] = {
     {kEnterNumberMessage, "", kEnterNumberFlags},
-    {kQtsZeroMessage, kWarningCaption, kWarningFlags},
-    {kQesZeroMessage, kWarningCaption, kWarningFlags},
-    {kVasZeroMessage, kWarningCaption, kWarningFlags},
-    {kFsZeroMessage, kWarningCaption, kWarningFlags},
-    {kPmaxZeroMessage, kWarningCaption, kWarningFlags},
-    {kDiameterZeroMessage, kWarningCaption, kWarningFlags},
-    {kXmaxZeroMessage, kWarningCaption, kWarningFlags},
     {kPortWarningMessage, kWarningCaption, kWarningFlags},
     {"Click OK to go to Online help.  If you cannot access online help from this box goto:\n"
      " http://www.resonara.example/",
@@ -40,11 +36,14 @@ constexpr ExpectedBox kExpectedBoxes[] = {
      "Website: www.resonara.example", kHelpFlags},
 };
 
-const ExpectedBox* FindExpected(std::string_view text) {
+std::optional<ExpectedBox> FindExpected(std::string_view text) {
     for (const ExpectedBox& box : kExpectedBoxes) {
-        if (box.text == text) return &box;
+        if (box.text == text) return box;
     }
-    return nullptr;
+    for (const InputRow& row : kInputSchema) {
+        if (row.Checked() && row.refusal == text) return ExpectedBox{row.refusal, kWarningCaption, kWarningFlags};
+    }
+    return std::nullopt;
 }
 
 std::string FirstLine(std::string_view text) { return std::string(text.substr(0, text.find('\n'))); }
@@ -56,8 +55,8 @@ RandomServices::RandomServices(Dice& dice, Findings& findings, std::function<voi
 
 int RandomServices::MessageBox(const CDialog* owner, std::string_view text, std::string_view caption, unsigned flags) {
     ++boxesShown_[FirstLine(text)];
-    const ExpectedBox* expected = FindExpected(text);
-    if (expected == nullptr) {
+    const std::optional<ExpectedBox> expected = FindExpected(text);
+    if (!expected) {
         findings_.Add("unexpected message box \"" + std::string(text) + "\"");
     } else {
         const std::string expectedCaption =
