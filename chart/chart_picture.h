@@ -15,7 +15,7 @@ namespace resonara {
 struct ChartPicture {
     const BoxDesign* design = nullptr;       // the window's chart of this record, or, when null,
     std::span<const OverlayDesign> overlay;  // these designs on one chart
-    OverlayMode overlayMode = OverlayMode::Output;
+    GraphMode overlayMode = GraphMode::Output;
     Rect region{0, 0, kChartImageWidth_px, kChartImageHeight_px};  // in client pixels
 };
 

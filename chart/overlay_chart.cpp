@@ -40,12 +40,12 @@ constexpr CurvePens MakeCurvePens() {
 
 constexpr CurvePens kCurvePens = MakeCurvePens();
 
-CurveRows RowsOf(const BoxDesign& design, OverlayMode mode) {
-    if (mode == OverlayMode::Output) return MapCurveRows(design.curveA, OutputLevelToY);
+CurveRows RowsOf(const BoxDesign& design, GraphMode mode) {
+    if (mode == GraphMode::Output) return MapCurveRows(design.curveA, OutputLevelToY);
     return MapCurveRows(UsableMaximumOutput(design.curveB, design.curveC), PowerLevelToY);
 }
 
-void DrawCurves(Surface& surface, std::span<const OverlayDesign> designs, OverlayMode mode) {
+void DrawCurves(Surface& surface, std::span<const OverlayDesign> designs, GraphMode mode) {
     const CurveColumns x = MapCurveColumns();
     for (std::size_t i = 0; i < designs.size(); ++i) {
         if (designs[i].design.calculated != 1) continue;
@@ -62,12 +62,12 @@ void DrawLegendRow(Surface& surface, int top, const std::string& name) {
 }
 
 // REQUIRES: rows > 0.
-int LegendFirstRowTop(OverlayMode mode, std::size_t rows) {
-    if (mode == OverlayMode::Output) return kOutputLegendFirstRowTop_px;
+int LegendFirstRowTop(GraphMode mode, std::size_t rows) {
+    if (mode == GraphMode::Output) return kOutputLegendFirstRowTop_px;
     return kPowerLegendLastRowTop_px - static_cast<int>(rows - 1) * kLegendRowStep_px;
 }
 
-void DrawLegend(Surface& surface, std::span<const OverlayDesign> designs, OverlayMode mode) {
+void DrawLegend(Surface& surface, std::span<const OverlayDesign> designs, GraphMode mode) {
     surface.SetTextAlign(TA_RIGHT | TA_TOP);
     surface.SetBkColor(kPlotBlue);
     const int firstTop = LegendFirstRowTop(mode, designs.size());
@@ -79,10 +79,10 @@ void DrawLegend(Surface& surface, std::span<const OverlayDesign> designs, Overla
 
 }  // namespace
 
-void DrawOverlayChart(Surface& surface, std::span<const OverlayDesign> designs, OverlayMode mode) {
+void DrawOverlayChart(Surface& surface, std::span<const OverlayDesign> designs, GraphMode mode) {
     designs = designs.first(std::min(designs.size(), kMaxOverlayDesigns));
     const Pen* previousPen = &surface.SelectedPen();
-    DrawEmptyChart(surface, mode == OverlayMode::Output);
+    DrawEmptyChart(surface, mode == GraphMode::Output);
 
     DrawCurves(surface, designs, mode);
     if (!designs.empty()) DrawLegend(surface, designs, mode);

@@ -20,7 +20,7 @@ PictureOfRuns::PictureOfRuns(const DesignerOptions& options, std::span<const Nam
     }
     for (const NamedRun& run : runs) overlay_.push_back({run.name, run.run.design});
     picture_.overlay = overlay_;
-    picture_.overlayMode = options.Mode() == ChartMode::Power ? OverlayMode::Power : OverlayMode::Output;
+    picture_.overlayMode = options.Mode();
 }
 
 }  // namespace resonara

@@ -13,8 +13,7 @@ namespace {
 // the fresh window's.
 void ApplyOptions(const DesignerOptions& options, BoxDesign& design) {
     ApplyDesignInputs(design, {options.inputs, options.S(), options.units, std::nullopt});
-    design.outputResponse = options.Mode() == ChartMode::Output;
-    design.powerResponse = options.Mode() == ChartMode::Power;
+    design.SelectGraphMode(options.Mode());
 }
 
 // What the Box Calculator shows when it opens on the run's results: the six

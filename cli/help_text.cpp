@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "chart/overlay_palette.h"
 #include "cli/options.h"
 #include "engine/box_design.h"
+#include "engine/figure_table.h"
+#include "engine/input_schema.h"
 #include "engine/number_text.h"
 
 namespace resonara {
@@ -14,6 +18,8 @@ namespace {
 
 // Column at which option descriptions start.
 constexpr std::size_t kDescriptionColumn = 26;
+// The longest description line a wrapped sentence gets.
+constexpr std::size_t kWrapColumn = 72;
 
 std::string OptionLine(std::string_view option, std::string_view description) {
     std::string line = "  " + std::string(option);
@@ -32,6 +38,29 @@ std::string InputLines() {
                             InputHelp(input) + " (default " + FormatDouble(startup.*input.member) + ")");
     }
     return lines;
+}
+
+// The figures of --json's "figures", from the figure table, as a sentence
+// wrapped at kWrapColumn: "are the minimum port diameter, ..., and the ranges ...".
+std::string FigureLines() {
+    std::vector<std::string> phrases;
+    for (const FigureRow& figure : kFigureTable) phrases.emplace_back(figure.help);
+    phrases.emplace_back("the ranges in whole Hz where the cone's excursion, not the heat, limits the output");
+    std::string sentence = "are";
+    for (std::size_t i = 0; i < phrases.size(); ++i) {
+        sentence += (i == 0 ? " " : i + 1 == phrases.size() ? ", and " : ", ") + phrases[i];
+    }
+    std::string lines;
+    std::string line;
+    std::istringstream words(sentence);
+    for (std::string word; words >> word;) {
+        if (!line.empty() && line.size() + 1 + word.size() > kWrapColumn) {
+            lines += OptionLine("", line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    return lines + OptionLine("", line);
 }
 
 }  // namespace
@@ -62,10 +91,7 @@ std::string HelpText() {
            OptionLine("", R"(that fails gives {"line": N, "error": "..."} and the rest go on)") +
            "\n"
            "Output:\n" +
-           OptionLine("--json", "write one JSON object instead of the result lines; its \"figures\"") +
-           OptionLine("", "are the minimum port diameter, the port's pipe resonance, the peak port") +
-           OptionLine("", "air velocity at Pmax and where it occurs, and the ranges in whole Hz") +
-           OptionLine("", "where the cone's excursion, not the heat, limits the output") +
+           OptionLine("--json", "write one JSON object instead of the result lines; its \"figures\"") + FigureLines() +
            OptionLine("--curves", "with --json or --batch, add the curves, 990 samples from 10 Hz to") +
            OptionLine("", "999 Hz: output, excursion and thermal limits in dB, cone excursion in mm") +
            OptionLine("", "and port air velocity in m/s at Pmax, group delay in ms and the usable") +

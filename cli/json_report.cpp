@@ -4,6 +4,7 @@
 #include "cli/json_writer.h"
 #include "cli/reports.h"
 #include "cli/result_fields.h"
+#include "engine/figure_table.h"
 
 namespace resonara {
 namespace {
@@ -47,7 +48,14 @@ void WriteBox(JsonWriter& json, const BoxCalculation& box) {
 
 void WriteFigures(JsonWriter& json, const DesignFigures& figures) {
     json.BeginObject();
-    WriteNumbers(json, kFigureFields, &FigureField::jsonKey, figures);
+    for (const FigureRow& figure : kFigureTable) {
+        json.Key(figure.key);
+        json.Number(figures.*figure.value);
+        if (figure.at) {
+            json.Key(figure.atKey);
+            json.Number(figures.*figure.at);
+        }
+    }
     json.Key(kExcursionLimitedKey);
     json.BeginArray();
     for (const FrequencyRange& range : figures.excursionLimited) {

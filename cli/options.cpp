@@ -63,9 +63,9 @@ std::string ReadUnits(DesignerOptions& options, std::string_view name, std::stri
 
 std::string ReadMode(DesignerOptions& options, std::string_view name, std::string_view value) {
     if (value == "output") {
-        options.mode = ChartMode::Output;
+        options.mode = GraphMode::Output;
     } else if (value == "power") {
-        options.mode = ChartMode::Power;
+        options.mode = GraphMode::Power;
     } else {
         return std::string(name) + ": " + Quoted(value) + " is not output or power";
     }

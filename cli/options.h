@@ -23,9 +23,6 @@ inline constexpr std::size_t kMaxValueLength = 31;
 inline constexpr double kDefaultWall_cm = 1.8;
 inline constexpr double kDefaultWall_in = 0.75;
 
-// The graph mode of a chart picture, as the window's two graph-mode commands choose it.
-enum class ChartMode { Output, Power };
-
 // What a chart picture shows of the main window's client area.
 enum class PictureRegion {
     Chart,   // the chart alone, as ChartRegion() bounds it
@@ -53,7 +50,7 @@ struct DesignerOptions {
     // Pictures of the chart as the window draws it after the run.
     std::optional<std::string> svgPath;
     std::optional<std::string> pngPath;
-    std::optional<ChartMode> mode;  // nothing: the output mode, as a fresh window starts
+    std::optional<GraphMode> mode;  // nothing: the output mode, as a fresh window starts
     std::optional<PictureRegion> region;
     // The space a box must fit (outer width, height and depth) and its walls, cm | in.
     std::optional<Space> space;
@@ -63,7 +60,7 @@ struct DesignerOptions {
     bool help = false;
     bool version = false;
 
-    ChartMode Mode() const { return mode.value_or(ChartMode::Output); }
+    GraphMode Mode() const { return mode.value_or(GraphMode::Output); }
     PictureRegion Region() const { return region.value_or(PictureRegion::Chart); }
     bool Compares() const { return !comparePaths.empty(); }
     std::size_t S() const { return sOption.value_or(kDefaultSOption); }

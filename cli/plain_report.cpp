@@ -5,6 +5,7 @@
 
 #include "cli/reports.h"
 #include "cli/result_fields.h"
+#include "engine/figure_table.h"
 #include "engine/number_text.h"
 
 namespace resonara {
@@ -29,14 +30,24 @@ std::string RangesText(const std::vector<FrequencyRange>& ranges) {
 
 std::string Shown(double value) { return FormatFloat(static_cast<float>(value)); }
 
+std::string_view UnitText(const BoxDesign& design, FigureUnit unit) {
+    switch (unit) {
+        case FigureUnit::DesignLength: return design.DpLabel;
+        case FigureUnit::Hertz: return kHertzLabel;
+        case FigureUnit::MetresPerSecond: return " m/s";
+    }
+    return {};
+}
+
 void WriteFigures(std::ostream& out, const DesignerRun& run) {
     const DesignFigures& figures = run.figures;
-    out << "Minimum port diameter: " << Shown(figures.minPortDiameter) << run.design.DpLabel << '\n';
-    out << "Port resonance: " << Shown(figures.portResonance_Hz) << kHertzLabel << '\n';
-    out << "Peak port velocity at Pmax: " << Shown(figures.peakPortVelocity_m_s) << " m/s";
-    // Without a port the air is infinitely fast everywhere; no frequency stands out.
-    if (std::isfinite(figures.peakPortVelocity_m_s)) out << " at " << Shown(figures.peakPortVelocity_Hz) << kHertzLabel;
-    out << '\n';
+    for (const FigureRow& figure : kFigureTable) {
+        const double value = figures.*figure.value;
+        out << figure.label << ": " << Shown(value) << UnitText(run.design, figure.unit);
+        // Without a port the air is infinitely fast everywhere; no frequency stands out.
+        if (figure.at && std::isfinite(value)) out << " at " << Shown(figures.*figure.at) << kHertzLabel;
+        out << '\n';
+    }
     if (figures.excursionLimited.empty()) {
         out << "Excursion limits the output nowhere\n";
     } else {

@@ -43,20 +43,8 @@ inline constexpr std::array<CurveColumn, 7> kCurveColumns = {{
     {"max_output_db", [](const DesignerRun& run) -> const ResponseCurve& { return run.figures.maxOutput_dB; }},
 }};
 
-// The single figures of a design in the order of the JSON "figures" object,
-// which ends with the ranges under kExcursionLimitedKey.
-struct FigureField {
-    std::string_view jsonKey;
-    double DesignFigures::*value;
-};
-
-inline constexpr std::array<FigureField, 4> kFigureFields = {{
-    {"min_port_diameter", &DesignFigures::minPortDiameter},
-    {"port_resonance_hz", &DesignFigures::portResonance_Hz},
-    {"peak_port_velocity_m_s", &DesignFigures::peakPortVelocity_m_s},
-    {"peak_port_velocity_hz", &DesignFigures::peakPortVelocity_Hz},
-}};
-
+// The JSON "figures" object holds the single figures of kFigureTable, then
+// the ranges where the excursion limits the output under this key.
 inline constexpr std::string_view kExcursionLimitedKey = "excursion_limited_hz";
 
 // The Box Calculator's figures on opening, in the order they are reported,

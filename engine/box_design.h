@@ -20,6 +20,13 @@ using ResponseCurve = std::array<double, kCurveSamples>;
 
 enum class UnitSystem { English, Metric };
 
+// What the chart shows: the window's two graph-mode check boxes, the command
+// line's --mode and the overlay of several designs.
+enum class GraphMode {
+    Output,  // the output response: curve A on the output scale
+    Power,   // the maximum output: the limits on the power scale
+};
+
 // The one record of a bandpass design. Plain data: the window exchanges the
 // first 28 fields with its controls, the engine fills the results and curves.
 // Constructed, everything is zero and every text empty; ApplyStartupValues()
@@ -82,6 +89,12 @@ struct BoxDesign {
     void ConvertToMetric();
 
     void SetUnitLabels(UnitSystem system);
+
+    // The graph-mode flags as one mode, as the window's graph-mode commands set them.
+    void SelectGraphMode(GraphMode mode) {
+        outputResponse = mode == GraphMode::Output ? 1 : 0;
+        powerResponse = mode == GraphMode::Power ? 1 : 0;
+    }
 };
 
 }  // namespace resonara

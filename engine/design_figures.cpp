@@ -1,30 +1,16 @@
 #include "engine/design_figures.h"
 
+#include "engine/figure_table.h"
 #include "engine/group_delay.h"
-#include "engine/maximum_output.h"
 #include "engine/metric_record.h"
 #include "engine/output_response.h"
-#include "engine/peak_port_velocity.h"
-#include "engine/port_design.h"
-#include "engine/port_resonance.h"
-#include "engine/rated_power_curves.h"
-#include "engine/unit_factors.h"
 
 namespace resonara {
 namespace {
 
-double InUnitsOf(const BoxDesign& design, double length_cm) {
-    return design.metric ? length_cm : length_cm * kCentimetresToInches;
-}
-
 void SingleFigures(const BoxDesign& design, const BoxDesign& metric, DesignFigures& figures) {
-    const MaximumOutput maximumOutput = MaximumOutputValues(metric);
-    const PeakPortVelocity peak = FindPeakPortVelocity(MakeRatedPowerDrive(metric, maximumOutput));
     figures.excursionLimited = ExcursionLimitedRanges(design.curveB, design.curveC);
-    figures.minPortDiameter = InUnitsOf(design, MinimumPortDiameter_cm(metric, maximumOutput.Vd));
-    figures.portResonance_Hz = PortPipeResonance_Hz(metric.Lp, metric.Dp);
-    figures.peakPortVelocity_m_s = peak.velocity_m_s;
-    figures.peakPortVelocity_Hz = peak.frequency_Hz;
+    for (const FigureRow& figure : kFigureTable) figure.fill(design, metric, figures);
 }
 
 void FigureCurves(const BoxDesign& design, const BoxDesign& metric, DesignFigures& figures) {

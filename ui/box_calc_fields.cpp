@@ -5,8 +5,8 @@
 // unit system's labels. Help speaks of the unit system the design was in when
 // the window opened; {unit} stands for its unit.
 #include "engine/box_calculator_labels.h"
+#include "engine/unit_kinds.h"
 #include "ui/box_calc_dlg.h"
-#include "ui/help_units.h"
 #include "ui/platform/field_table.h"
 
 namespace resonara {
@@ -14,6 +14,9 @@ namespace {
 
 using K = ControlKind;
 using F = BoxCalcFields;
+
+constexpr UnitSystemTexts kVolumeUnits = TextsOf(UnitKind::BoxVolume).name;
+constexpr UnitSystemTexts kLengthUnits = TextsOf(UnitKind::Length).name;
 
 constexpr UnitSystemTexts Shown(BoxFigure figure) { return {LabelsOf(figure).metric, LabelsOf(figure).english}; }
 

@@ -42,17 +42,16 @@ bool CEnclosureDlg::OnCommand(int id) { return RunCommand(*this, kCommands, id);
 
 // The check box has already toggled itself; setting the pair again keeps the
 // clicked one checked. Before the first calculation there is nothing to redraw.
-void CEnclosureDlg::SelectGraphMode(int BoxDesign::*selected, int BoxDesign::*cleared) {
+void CEnclosureDlg::SelectGraphMode(GraphMode mode) {
     UpdateData(true);
-    design_.*selected = 1;
-    design_.*cleared = 0;
+    design_.SelectGraphMode(mode);
     UpdateData(false);
     if (design_.calculated == 1) OnCalculate();
 }
 
-void CEnclosureDlg::OnOutputResponse() { SelectGraphMode(&BoxDesign::outputResponse, &BoxDesign::powerResponse); }
+void CEnclosureDlg::OnOutputResponse() { SelectGraphMode(GraphMode::Output); }
 
-void CEnclosureDlg::OnPowerResponse() { SelectGraphMode(&BoxDesign::powerResponse, &BoxDesign::outputResponse); }
+void CEnclosureDlg::OnPowerResponse() { SelectGraphMode(GraphMode::Power); }
 
 // An S option always calculates, also before the first "Calculate".
 void CEnclosureDlg::SelectS(int BoxDesign::*selected) {

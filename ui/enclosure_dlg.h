@@ -103,7 +103,7 @@ private:
     void OnAudioBooks();
     void OnAbout();
 
-    void SelectGraphMode(int BoxDesign::*selected, int BoxDesign::*cleared);
+    void SelectGraphMode(GraphMode mode);
     void SelectS(int BoxDesign::*selected);
     void SwitchUnits(UnitSystem system);
     // The website box; opens `page` on OK.

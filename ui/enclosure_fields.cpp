@@ -4,8 +4,8 @@
 // order, what it shows, index in exchange order}. Help says what each control
 // is for: the quantity, where a user finds it, its unit in either unit
 // system ({unit}), and what a change does.
+#include "engine/input_schema.h"
 #include "ui/enclosure_dlg.h"
-#include "ui/help_units.h"
 #include "ui/platform/field_table.h"
 #include "ui/web_addresses.h"
 
@@ -15,65 +15,75 @@ namespace {
 using K = ControlKind;
 using D = BoxDesign;
 
+// What a field shows of an input, from the input's schema row; a key that
+// names no row does not compile.
+constexpr double D::*Input(std::string_view key) { return FindInputByKey(key)->member; }
+constexpr std::string D::*UnitLabelOf(std::string_view key) { return FindInputByKey(key)->unitLabel; }
+constexpr std::string_view UnitText(std::string_view key) { return TextsOf(FindInputByKey(key)->unit).label.metric; }
+constexpr UnitSystemTexts HelpUnits(std::string_view key) { return TextsOf(FindInputByKey(key)->unit).name; }
+
+constexpr UnitSystemTexts kBoxVolumeUnits = TextsOf(UnitKind::BoxVolume).name;
+constexpr UnitSystemTexts kLengthUnits = TextsOf(UnitKind::Length).name;
+
 constexpr FieldRow<D> kFields[] = {
     // Driver values.
     {.label = {{K::RightAlignedLabel, kNoControlId, "Qts: ", {10, 25, 30, 8}}, 2},
-     .control = {{K::Edit, kQtsEdit, "", {40, 25, 40, 14}}, 5, &D::Qts, 12},
+     .control = {{K::Edit, kQtsEdit, "", {40, 25, 40, 14}}, 5, Input("Qts"), 12},
      .help = {"Qts: the driver's total Q at its resonance Fs, from its data sheet; a ratio without unit.\n"
               "A higher Qts makes both chambers larger and moves the passband (Fb, Fl, Fh) down."}},
     {.label = {{K::RightAlignedLabel, kNoControlId, "Vas:  ", {0, 86, 40, 8}}, 3},
-     .control = {{K::Edit, kVasEdit, "", {40, 86, 40, 14}}, 6, &D::Vas, 13},
-     .unit = {{K::Label, kVasUnit, " liters", {80, 86, 25, 8}}, 8, &D::VasLabel, 23},
+     .control = {{K::Edit, kVasEdit, "", {40, 86, 40, 14}}, 6, Input("Vas"), 13},
+     .unit = {{K::Label, kVasUnit, UnitText("Vas"), {80, 86, 25, 8}}, 8, UnitLabelOf("Vas"), 23},
      .help = {"Vas: the driver's equivalent compliance volume, the volume of air as stiff as its suspension, "
               "from its data sheet, in {unit}.\n"
               "Both chambers, Vf and Vr, grow in proportion to it; the passband does not move.",
-              kVasUnits}},
+              HelpUnits("Vas")}},
     {.label = {{K::RightAlignedLabel, kNoControlId, "Fs: ", {10, 65, 30, 8}}, 4},
-     .control = {{K::Edit, kFsEdit, "", {40, 65, 40, 14}}, 7, &D::Fs, 7},
-     .unit = {{K::Label, kNoControlId, " Hz", {80, 65, 30, 8}}, 9},
+     .control = {{K::Edit, kFsEdit, "", {40, 65, 40, 14}}, 7, Input("Fs"), 7},
+     .unit = {{K::Label, kNoControlId, UnitText("Fs"), {80, 65, 30, 8}}, 9},
      .help = {"Fs: the driver's free-air resonance frequency, from its data sheet, in Hz.\n"
               "The tuning Fb and the passband edges Fl and Fh move in proportion to it; the chamber volumes stay."}},
     {.label = {{K::RightAlignedLabel, kNoControlId, "Qes: ", {10, 46, 30, 8}}, 19},
-     .control = {{K::Edit, kQesEdit, "", {40, 46, 40, 14}}, 20, &D::Qes, 11},
+     .control = {{K::Edit, kQesEdit, "", {40, 46, 40, 14}}, 20, Input("Qes"), 11},
      .help = {"Qes: the driver's electrical Q at its resonance Fs, from its data sheet; a ratio without unit.\n"
               "With Fs and Vas it sets the driver's efficiency, and so the levels of the power chart; the box "
               "itself does not depend on it."}},
     {.label = {{K::RightAlignedLabel, kNoControlId, "Pmax: ", {0, 105, 40, 8}}, 21},
-     .control = {{K::Edit, kPmaxEdit, "", {40, 105, 40, 14}}, 22, &D::Pmax, 10},
-     .unit = {{K::Label, kNoControlId, " watts", {80, 105, 25, 8}}, 27},
+     .control = {{K::Edit, kPmaxEdit, "", {40, 105, 40, 14}}, 22, Input("Pmax"), 10},
+     .unit = {{K::Label, kNoControlId, UnitText("Pmax"), {80, 105, 25, 8}}, 27},
      .help = {"Pmax: the driver's rated (thermal) power, from its data sheet, in watts.\n"
               "It sets the red thermal-limit curve of the power chart; the box itself does not depend on it."}},
     {.label = {{K::RightAlignedLabel, kNoControlId, "Diameter: ", {110, 25, 40, 8}}, 23},
-     .control = {{K::Edit, kDiameterEdit, "", {150, 25, 40, 14}}, 24, &D::Diameter, 5},
-     .unit = {{K::Label, kDiameterUnit, " cm", {190, 25, 25, 8}}, 28, &D::DiameterLabel, 27},
+     .control = {{K::Edit, kDiameterEdit, "", {150, 25, 40, 14}}, 24, Input("Diameter"), 5},
+     .unit = {{K::Label, kDiameterUnit, UnitText("Diameter"), {190, 25, 25, 8}}, 28, UnitLabelOf("Diameter"), 27},
      .help = {"Diameter: the effective diameter of the driver's cone, from its data sheet (or measured across the "
               "middle of the surround), in {unit}.\n"
               "With Xmax it gives the air volume the cone moves: the green excursion-limit curve of the power "
               "chart and the smallest port diameter that does not bring a warning.",
-              kLengthUnits}},
+              HelpUnits("Diameter")}},
     {.label = {{K::RightAlignedLabel, kNoControlId, "Xmax: ", {110, 44, 40, 8}}, 25},
-     .control = {{K::Edit, kXmaxEdit, "", {150, 44, 40, 14}}, 26, &D::Xmax, 14},
-     .unit = {{K::Label, kXmaxUnit, " mm", {190, 44, 25, 8}}, 29, &D::XmaxLabel, 26},
+     .control = {{K::Edit, kXmaxEdit, "", {150, 44, 40, 14}}, 26, Input("Xmax"), 14},
+     .unit = {{K::Label, kXmaxUnit, UnitText("Xmax"), {190, 44, 25, 8}}, 29, UnitLabelOf("Xmax"), 26},
      .help = {"Xmax: the driver's peak linear excursion, one way, from its data sheet, in {unit}.\n"
               "It sets the green excursion-limit curve of the power chart and, with Diameter, the smallest port "
               "diameter that does not bring a warning.",
-              kXmaxUnits}},
+              HelpUnits("Xmax")}},
     // Box values.
     {.label = {{K::RightAlignedLabel, kNoControlId, "Dp: ", {110, 64, 40, 8}}, 36},
-     .control = {{K::Edit, kDpEdit, "", {150, 64, 40, 14}}, 35, &D::Dp, 6},
-     .unit = {{K::Label, kDpUnit, " cm", {190, 64, 25, 8}}, 41, &D::DpLabel, 21},
+     .control = {{K::Edit, kDpEdit, "", {150, 64, 40, 14}}, 35, Input("Dp"), 6},
+     .unit = {{K::Label, kDpUnit, UnitText("Dp"), {190, 64, 25, 8}}, 41, UnitLabelOf("Dp"), 21},
      .help = {"Dp: the inside diameter of each port of the front chamber, your choice, in {unit}.\n"
               "A wider port must be longer (Lp) for the same tuning; one narrower than the cone's air volume needs "
               "brings a warning, as air rushing through a narrow port is heard as noise.",
-              kLengthUnits}},
+              HelpUnits("Dp")}},
     {.label = {{K::RightAlignedLabel, kNoControlId, "# Ports: ", {110, 84, 40, 8}}, 38},
-     .control = {{K::Edit, kPortsEdit, "", {150, 84, 40, 14}}, 37, &D::Ports, 9},
+     .control = {{K::Edit, kPortsEdit, "", {150, 84, 40, 14}}, 37, Input("Ports"), 9},
      .help = {"# Ports: how many ports of diameter Dp the front chamber has, your choice; a count without unit.\n"
               "More ports must each be longer (Lp) for the same tuning, "
               "and each may be narrower before the port warning comes."}},
     {.label = {{K::RightAlignedLabel, kNoControlId, "Gain:  ", {110, 105, 40, 8}}, 54},
-     .control = {{K::Edit, kGainEdit, "", {150, 105, 40, 14}}, 53, &D::Gain, 8},
-     .unit = {{K::Label, kNoControlId, " dB", {190, 105, 25, 8}}, 55},
+     .control = {{K::Edit, kGainEdit, "", {150, 105, 40, 14}}, 53, Input("Gain"), 8},
+     .unit = {{K::Label, kNoControlId, UnitText("Gain"), {190, 105, 25, 8}}, 55},
      .help = {"Gain: the passband gain of the box, your choice, in dB.\n"
               "More gain narrows the passband, shrinks Vr and shortens the port; Vf stays."}},
     // Options.
@@ -106,13 +116,13 @@ constexpr FieldRow<D> kFields[] = {
      .unit = {{K::Label, kVfUnit, " liters", {470, 25, 20, 8}}, 16, &D::VfLabel, 24},
      .help = {"Vf: the volume of the front chamber, the ported one in front of the cone, in {unit}; a result.\n"
               "It follows S, Qts and Vas; Gain does not change it.",
-              kVolumeUnits}},
+              kBoxVolumeUnits}},
     {.label = {{K::RightAlignedLabel, kNoControlId, "Vr: ", {400, 40, 30, 8}}, 47},
      .control = {{K::ReadOnlyEdit, kVrEdit, "", {430, 40, 40, 12}}, 48, &D::Vr, 15},
      .unit = {{K::Label, kVrUnit, " liters", {470, 40, 20, 8}}, 49, &D::VrLabel, 25},
      .help = {"Vr: the volume of the rear chamber, the sealed one behind the driver, in {unit}; a result.\n"
               "More Gain shrinks it.",
-              kVolumeUnits}},
+              kBoxVolumeUnits}},
     {.label = {{K::RightAlignedLabel, kNoControlId, "Fb: ", {400, 55, 30, 8}}, 10},
      .control = {{K::ReadOnlyEdit, kFbEdit, "", {430, 55, 40, 12}}, 14, &D::Fb, 17},
      .unit = {{K::Label, kNoControlId, " Hz", {470, 55, 20, 8}}, 17},

@@ -35,7 +35,7 @@ OverlayDesign Flat(std::string name, double output, double excursion = 60, doubl
     return {std::move(name), design};
 }
 
-RecordingSurface Drawn(const std::vector<OverlayDesign>& designs, OverlayMode mode) {
+RecordingSurface Drawn(const std::vector<OverlayDesign>& designs, GraphMode mode) {
     RecordingSurface surface(kMainClient);
     DrawOverlayChart(surface, designs, mode);
     return surface;
@@ -47,8 +47,8 @@ std::size_t CountOnRow(const RecordingSurface& surface, const Pen& pen, int y) {
 
 TEST(OverlayChart, DrawsTheWindowsPlotAndLabelsOfTheMode) {
     // Uncalculated, the window's chart is its plot and labels alone.
-    for (const OverlayMode mode : {OverlayMode::Output, OverlayMode::Power}) {
-        const bool output = mode == OverlayMode::Output;
+    for (const GraphMode mode : {GraphMode::Output, GraphMode::Power}) {
+        const bool output = mode == GraphMode::Output;
         RecordingSurface window(kMainClient);
         DrawResponseChart(window, ChartDesign(output ? 1 : 0, output ? 0 : 1, 0));
         const std::vector<DrawOp> overlay = Drawn({Flat("one", 0)}, mode).Operations();
@@ -60,7 +60,7 @@ TEST(OverlayChart, DrawsTheWindowsPlotAndLabelsOfTheMode) {
 
 TEST(OverlayChart, OutputModeDrawsEachCurveAInItsOwnColour) {
     // 0 dB maps to row 366, +5 dB to 1 - trunc(30 * 5 - 490) = 341, -5 dB to 391.
-    const RecordingSurface surface = Drawn({Flat("a", 0), Flat("b", 5), Flat("c", -5)}, OverlayMode::Output);
+    const RecordingSurface surface = Drawn({Flat("a", 0), Flat("b", 5), Flat("c", -5)}, GraphMode::Output);
     EXPECT_EQ(CountOnRow(surface, kVermillion, 366), kFullCurveSegments);
     EXPECT_EQ(CountOnRow(surface, kBlue, 341), kFullCurveSegments);
     EXPECT_EQ(CountOnRow(surface, kBlack, 391), kFullCurveSegments);
@@ -74,7 +74,7 @@ TEST(OverlayChart, PowerModeDrawsTheLowerOfTheTwoLimits) {
     OverlayDesign crossing = Flat("crossing", 0, 100, 90);
     for (std::size_t i = 0; i < 500; ++i) crossing.design.curveB[i] = 60;  // 10..509 Hz
     const RecordingSurface surface =
-        Drawn({Flat("cone", 0, 60, 90), Flat("heat", 0, 100, 90), crossing}, OverlayMode::Power);
+        Drawn({Flat("cone", 0, 60, 90), Flat("heat", 0, 100, 90), crossing}, GraphMode::Power);
     EXPECT_EQ(CountOnRow(surface, kVermillion, 390), kFullCurveSegments);
     EXPECT_EQ(CountOnRow(surface, kBlue, 340), kFullCurveSegments);
     // 499 segments within 10..509 Hz, one step from 509 to 510 Hz, the rest at 340.
@@ -86,7 +86,7 @@ TEST(OverlayChart, PowerModeDrawsTheLowerOfTheTwoLimits) {
 
 // Three legend rows at `tops`: each name right-aligned at 734, its 40-pixel line
 // ending 10 pixels before the name, through the row 10 below its top.
-void CheckLegend(OverlayMode mode, const int (&tops)[3]) {
+void CheckLegend(GraphMode mode, const int (&tops)[3]) {
     const std::vector<OverlayDesign> designs{Flat("Small box", 0), Flat("B", 5), Flat("Third design", -5)};
     const RecordingSurface surface = Drawn(designs, mode);
     const std::vector<TextOp> texts = surface.Texts();
@@ -103,16 +103,16 @@ void CheckLegend(OverlayMode mode, const int (&tops)[3]) {
 
 struct LegendCase {
     const char* name;
-    OverlayMode mode;
+    GraphMode mode;
     int tops[3];
 };
 
 TEST(OverlayChart, LegendNamesEachDesignRightAlignedWithItsLine) {
     const LegendCase cases[] = {
         // Rows 18 pixels apart from 8 below the plot's top, above the passband.
-        {"output mode near the top", OverlayMode::Output, {248, 266, 284}},
+        {"output mode near the top", GraphMode::Output, {248, 266, 284}},
         // The last row at the window's "Thermal Limit" row, top 442.
-        {"power mode low down", OverlayMode::Power, {406, 424, 442}},
+        {"power mode low down", GraphMode::Power, {406, 424, 442}},
     };
     for (const LegendCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,7 +123,7 @@ TEST(OverlayChart, LegendNamesEachDesignRightAlignedWithItsLine) {
 TEST(OverlayChart, UncalculatedDesignKeepsItsLegendRowWithoutACurve) {
     OverlayDesign pending = Flat("pending", 0);
     pending.design.calculated = 0;
-    const RecordingSurface surface = Drawn({Flat("done", 5), pending}, OverlayMode::Output);
+    const RecordingSurface surface = Drawn({Flat("done", 5), pending}, GraphMode::Output);
     EXPECT_EQ(LinesWithPen(surface, kBlue).size(), 1u);  // the legend line alone
     EXPECT_EQ(surface.Texts().back().text, "pending");
 }
@@ -134,7 +134,7 @@ TEST(OverlayChart, EveryDesignUpToTheLimitHasItsOwnColour) {
     RecordingSurface surface(kMainClient);
     const Pen before{3, {1, 2, 3}};
     surface.SelectPen(&before);
-    DrawOverlayChart(surface, designs, OverlayMode::Output);
+    DrawOverlayChart(surface, designs, GraphMode::Output);
     EXPECT_EQ(surface.SelectedPen(), before);
 
     std::set<std::tuple<int, int, int>> colours;
@@ -149,7 +149,7 @@ TEST(OverlayChart, EveryDesignUpToTheLimitHasItsOwnColour) {
 TEST(OverlayChart, NoDesignsGiveTheEmptyChart) {
     RecordingSurface window(kMainClient);
     DrawResponseChart(window, ChartDesign(1, 0, 0));
-    EXPECT_EQ(Drawn({}, OverlayMode::Output).Operations(), window.Operations());
+    EXPECT_EQ(Drawn({}, GraphMode::Output).Operations(), window.Operations());
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(ChartPng, PowerChartEqualsTheWindowsPaintPixelForPixel) {
     ASSERT_EQ(png.height(), 554);
 
     DesignerOptions options;
-    options.mode = ChartMode::Power;
+    options.mode = GraphMode::Power;
     EXPECT_TRUE(png == WindowPaint(RunDesign(options).design));
 
     // A few pixels the chart always has: plot background, grid column of 20 Hz,

@@ -206,14 +206,14 @@ QImage ClientArea(Draw draw) {
 
 TEST_F(CroppedPng, EqualsTheChartRegionOfTheWindowsClientAreaPixelForPixel) {
     const QRect region(15, 204, 749, 332);
-    for (const ChartMode mode : {ChartMode::Output, ChartMode::Power}) {
+    for (const GraphMode mode : {GraphMode::Output, GraphMode::Power}) {
         DesignerOptions options;
         options.mode = mode;
         const BoxDesign design = RunDesign(options).design;
         ChartPicture picture;
         picture.design = &design;
         const QImage window = ClientArea([&](Surface& surface) { DrawChartPicture(surface, picture); });
-        const QImage png = PngOf({"--mode", mode == ChartMode::Power ? "power" : "output"}, "cropped.png");
+        const QImage png = PngOf({"--mode", mode == GraphMode::Power ? "power" : "output"}, "cropped.png");
         ASSERT_EQ(png.size(), region.size());
         EXPECT_TRUE(png == window.copy(region));
         // The plot's frame starts at column 69 of the client area: column 54 of the picture.
@@ -232,7 +232,7 @@ TEST_F(CroppedPng, OverlayIsCutAlike) {
     const std::vector<OverlayDesign> designs = {{"one", first}, {"two", second}};
     ChartPicture picture;
     picture.overlay = designs;
-    picture.overlayMode = OverlayMode::Power;
+    picture.overlayMode = GraphMode::Power;
     const QImage window = ClientArea([&](Surface& surface) { DrawChartPicture(surface, picture); });
     const QImage png = PngOf({"--compare", one, "--compare", two, "--mode", "power"}, "cropped.png");
     std::remove(one.c_str());
