@@ -16,8 +16,8 @@ constexpr double kAirStiffness_Pa = kAirDensity_kg_m3 * kSpeedOfSound_m_s * kSpe
 
 double Compliance_m5_N(double volume_liters) { return volume_liters * kLitresToCubicMetres / kAirStiffness_Pa; }
 
-// value / Q, the loss of a branch whose lossless reactance at the tuning is
-// `value`; a Q not given is infinite and loses nothing.
+// value / Q: the loss of a branch whose reactance or susceptance at the tuning
+// is `value`; a Q not given is infinite and loses nothing.
 double OverQ(double value, const std::optional<double>& Q) { return Q ? value / *Q : 0; }
 
 // j x. Reactances are formed as j (w L) rather than (j w) L, so that an infinite
@@ -40,8 +40,8 @@ Complex SeriesImpedance(const BandpassCircuit& c, double w) {
 
 Complex PortAdmittance(const BandpassCircuit& c, double w) { return 1.0 / (J(w * c.Map) + c.Rap); }
 
-// 1 / Zf: the front chamber, its leak and its port in parallel.
-Complex FrontAdmittance(const BandpassCircuit& c, double w) { return J(w * c.Cf) + c.Gf + PortAdmittance(c, w); }
+// 1 / Zf: the front chamber, its leak and its port (admittance Yp) in parallel.
+Complex FrontAdmittance(const BandpassCircuit& c, double w, Complex Yp) { return J(w * c.Cf) + c.Gf + Yp; }
 
 }  // namespace
 
@@ -54,15 +54,16 @@ BandpassCircuit::OneWatt BandpassCircuit::AtOneWatt(double f_Hz) const {
     const Complex coil = CoilFactor(*this, w);
     const Complex Zae = Rae * coil;
     const Complex pg = std::sqrt(Rae) * coil;  // sqrt(P Rae) Re / Ze at P = 1 W
-    const Complex Yf = FrontAdmittance(*this, w);
+    const Complex Yp = PortAdmittance(*this, w);
+    const Complex Yf = FrontAdmittance(*this, w, Yp);
     const Complex divisor = (Zae + SeriesImpedance(*this, w)) * Yf + 1.0;
-    return {pg * Yf / divisor, pg * PortAdmittance(*this, w) / divisor};
+    return {pg * Yf / divisor, pg * Yp / divisor};
 }
 
 std::complex<double> BandpassCircuit::VoiceCoilImpedance(double f_Hz) const {
     const double w = kTwoPi * f_Hz;
     const Complex Ze = *Re + J(w * Le);
-    const Complex Yf = FrontAdmittance(*this, w);
+    const Complex Yf = FrontAdmittance(*this, w, PortAdmittance(*this, w));
     const Complex inverseZa = Yf / (SeriesImpedance(*this, w) * Yf + 1.0);
     return Ze + Rae * *Re * inverseZa;
 }

@@ -52,8 +52,8 @@ struct WorkedCase {
 };
 
 // Every number is printed by tests/engine/circuit_model_working.py, a python3
-// working of the circuit from its definitions alone (the issue's element values,
-// the circuit written with Zf as given, the group delay as a five-point
+// working of the circuit from its definition alone (its element values, the
+// circuit written with Zf as defined, the group delay as a five-point
 // derivative of the phase), sharing with the engine only the alignment and the
 // original formulas' SPL1.
 const WorkedCase kWorkedCases[] = {
@@ -132,7 +132,7 @@ TEST(CircuitModel, CurvesMatchTheIndependentWorking) {
             EXPECT_NEAR(At(impedance.phase_deg, p.f_Hz), p.impedancePhase_deg, 1e-4);
         }
     }
-    // The start-up design's output at 50 Hz, as the issue gives it.
+    // To two decimals, the start-up design with these losses and coil reads -2.17 dB at 50 Hz.
     const CircuitCurves startup = ComputeCircuitCurves(Designed(kWorkedCases[0]), kWorkedCases[0].inputs);
     EXPECT_NEAR(At(startup.output_dB, 50), -2.17, 0.005);
 }
