@@ -5,6 +5,12 @@
 
 #include "engine/box_design.h"
 #include "engine/calculation_run.h"
+#include "engine/circuit_inputs.h"
+#include "engine/circuit_model.h"
+#include "engine/design_figures.h"
+#include "engine/impedance_curves.h"
+#include "engine/impedance_figures.h"
+#include "engine/rated_power_curves.h"
 
 namespace {
 
@@ -20,6 +26,39 @@ void BM_CalculationRun(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CalculationRun);
+
+// The same run with the circuit model put in place of the original curves and
+// their figures, with every loss and the coil given: what a circuit-model run costs.
+void BM_CircuitModelRun(benchmark::State& state) {
+    BoxDesign design;
+    design.ApplyStartupValues();
+    const resonara::CircuitInputs inputs{7, 20, 5.5, 1.5};
+    resonara::DesignFigures figures;
+    resonara::RatedPowerCurves ratedPower;
+    for (auto _ : state) {
+        resonara::Calculate(design);
+        resonara::ApplyCircuitModel(inputs, design, figures, ratedPower);
+        benchmark::DoNotOptimize(design);
+        benchmark::DoNotOptimize(figures);
+        benchmark::DoNotOptimize(ratedPower);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CircuitModelRun);
+
+// The impedance curves and their figures of a finished design, in either model.
+void BM_Impedance(benchmark::State& state) {
+    BoxDesign design;
+    design.ApplyStartupValues();
+    resonara::Calculate(design);
+    const resonara::CircuitInputs inputs{7, 20, 5.5, 1.5};
+    for (auto _ : state) {
+        const resonara::ImpedanceCurves curves = resonara::ComputeImpedanceCurves(design, inputs);
+        benchmark::DoNotOptimize(resonara::FindImpedanceFigures(curves.magnitude_ohm));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Impedance);
 
 // The least a run can cost: per sample of the curve grid, the square root and
 // the base-10 logarithm of the response and the logarithm of the excursion limit.

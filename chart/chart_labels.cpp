@@ -60,13 +60,28 @@ constexpr std::array<LevelLabel, 11> kLevelLabels{{
 constexpr Point kLevelUnitRightTop{40, 360};
 constexpr std::string_view kLevelUnit = "dB";
 
-// Every label of a mode in drawing order: the centred ones, then the right-aligned ones.
+// A unit whose labels may be too wide for a unit beside them stands above the
+// top label, clear of it and of the chart title.
+constexpr Point kUnitAboveLevelsRightTop{kLevelLabelRight_px, 218};
+
+// The frequency labels and the axis title below them, centred.
 template <typename Visit>
-void ForEachAxisLabel(bool outputMode, Visit visit) {
+void ForEachFrequencyLabel(Visit visit) {
     for (const FrequencyLabel& label : kFrequencyLabels) {
         visit(TA_CENTER | TA_TOP, Point{FrequencyToX(label.frequency_Hz), kFrequencyLabelTop_px}, label.text);
     }
     visit(TA_CENTER | TA_TOP, Point{kTitleCentre_px, kFrequencyAxisTitleTop_px}, kFrequencyAxisTitle);
+}
+
+void DrawLabel(Surface& surface, unsigned align, Point at, std::string_view text) {
+    surface.SetTextAlign(align);
+    surface.TextOut(at.x, at.y, text);
+}
+
+// Every label of a mode in drawing order: the centred ones, then the right-aligned ones.
+template <typename Visit>
+void ForEachAxisLabel(bool outputMode, Visit visit) {
+    ForEachFrequencyLabel(visit);
     visit(TA_CENTER | TA_TOP, Point{kTitleCentre_px, kChartTitleTop_px}, outputMode ? kOutputTitle : kPowerTitle);
     for (const LevelLabel& label : kLevelLabels) {
         visit(TA_RIGHT | TA_TOP, Point{kLevelLabelRight_px, label.top_px}, outputMode ? label.output_dB : label.power);
@@ -79,9 +94,28 @@ void ForEachAxisLabel(bool outputMode, Visit visit) {
 void DrawAxisLabels(Surface& surface, bool outputMode) {
     surface.SetBkColor(kLabelGrey);
     ForEachAxisLabel(outputMode, [&surface](unsigned align, Point at, std::string_view text) {
-        surface.SetTextAlign(align);
-        surface.TextOut(at.x, at.y, text);
+        DrawLabel(surface, align, at, text);
     });
+}
+
+void DrawFrequencyLabels(Surface& surface) {
+    surface.SetBkColor(kLabelGrey);
+    ForEachFrequencyLabel(
+        [&surface](unsigned align, Point at, std::string_view text) { DrawLabel(surface, align, at, text); });
+}
+
+void DrawChartTitle(Surface& surface, std::string_view title) {
+    surface.SetBkColor(kLabelGrey);
+    DrawLabel(surface, TA_CENTER | TA_TOP, {kTitleCentre_px, kChartTitleTop_px}, title);
+}
+
+void DrawLevelLabels(Surface& surface, std::span<const std::string, kLevelLabelCount> texts, std::string_view unit) {
+    static_assert(kLevelLabelCount == kLevelLabels.size());
+    surface.SetBkColor(kLabelGrey);
+    for (std::size_t i = 0; i < kLevelLabelCount; ++i) {
+        DrawLabel(surface, TA_RIGHT | TA_TOP, {kLevelLabelRight_px, kLevelLabels[i].top_px}, texts[i]);
+    }
+    DrawLabel(surface, TA_RIGHT | TA_TOP, kUnitAboveLevelsRightTop, unit);
 }
 
 Rect AxisLabelBounds(const FontMetricsTable& font) {

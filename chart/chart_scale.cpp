@@ -18,16 +18,15 @@ constexpr double kOutputPixelsPerDb = 5.0;  // 50 dB over 250 rows
 // the top edge, and 149.4 just reaches row 241.
 constexpr double kPowerPixelsPerUnit = 1.666666666;
 
-// The truncated row, or nothing when it is not finite or outside int: the
-// conversion of such a double to int would be undefined.
+}  // namespace
+
+// The conversion to int of a double that is not finite or outside int would be undefined.
 std::optional<int> WholeRow(double row) {
     if (!std::isfinite(row)) return std::nullopt;
     const double whole = std::trunc(row);
     if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max()) return std::nullopt;
     return static_cast<int>(whole);
 }
-
-}  // namespace
 
 int FrequencyToX(double frequency_Hz) {
     const double x = ((std::log10(frequency_Hz) - kLowestDecade) * kWidthPerDecade) * kPlotWidth_px + kPlotLeft_px;

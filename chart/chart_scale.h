@@ -20,6 +20,9 @@ int FrequencyToX(double frequency_Hz);
 std::optional<int> OutputLevelToY(double level_dB);  // output mode, -25..+25 dB
 std::optional<int> PowerLevelToY(double level);      // power mode, 0..150
 
+// A row truncated toward zero, or nothing when it is not finite or does not fit an int.
+std::optional<int> WholeRow(double row);
+
 // Strictly between the top and bottom edges: a curve point there is drawn.
 bool InsidePlot(std::optional<int> y);
 

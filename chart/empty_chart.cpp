@@ -13,13 +13,17 @@ constexpr Pen kGridPen{1, kGridGrey};
 
 }  // namespace
 
-void DrawEmptyChart(Surface& surface, bool outputMode) {
+void DrawEmptyPlot(Surface& surface) {
     surface.SelectPen(&kBackgroundPen);
     DrawPlotBackground(surface);
     surface.SelectPen(&kFramePen);
     DrawPlotFrame(surface);
     surface.SelectPen(&kGridPen);
     DrawPlotGrid(surface);
+}
+
+void DrawEmptyChart(Surface& surface, bool outputMode) {
+    DrawEmptyPlot(surface);
 
     // The texts are drawn with the frame pen selected.
     surface.SelectPen(&kFramePen);

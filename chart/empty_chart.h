@@ -10,4 +10,8 @@ namespace resonara {
 // the text state as DrawAxisLabels() leaves it.
 void DrawEmptyChart(Surface& surface, bool outputMode);
 
+// The plot's background, frame and grid alone, as DrawEmptyChart() draws them,
+// for a chart with labels of its own. Leaves the grid pen selected.
+void DrawEmptyPlot(Surface& surface);
+
 }  // namespace resonara

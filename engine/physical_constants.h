@@ -34,8 +34,14 @@ inline constexpr double kPortLossQ = 7;
 inline constexpr double kPortBranchCrossTerm = 1.9795918367346939;
 static_assert(kPortBranchCrossTerm == 2 - 1 / (kPortLossQ * kPortLossQ));
 
+// Sound pressure of 0 dB SPL, Pa.
+inline constexpr double kReferencePressure_Pa = 20e-6;
+
 inline constexpr double kCentimetresToMetres = 0.01;
 inline constexpr double kMillimetresToMetres = 0.001;
 inline constexpr double kMetresToCentimetres = 100;
+inline constexpr double kMetresToMillimetres = 1000;
+inline constexpr double kLitresToCubicMetres = 0.001;
+inline constexpr double kMillihenriesToHenries = 0.001;
 
 }  // namespace resonara
