@@ -227,7 +227,7 @@ TEST_F(CroppedPng, OverlayIsCutAlike) {
     const std::string two = WriteTestFile("two.json", R"({"name": "two", "Gain": 3})");
     DesignerOptions options;
     const BoxDesign first = RunDesign(options).design;
-    options.inputs[9] = 3;  // Gain
+    options.inputs[InputIndex(&BoxDesign::Gain)] = 3;
     const BoxDesign second = RunDesign(options).design;
     const std::vector<OverlayDesign> designs = {{"one", first}, {"two", second}};
     ChartPicture picture;

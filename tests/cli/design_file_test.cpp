@@ -107,10 +107,10 @@ TEST(DesignFileTest, BadDesignIsRefusedNamingTheKeyOrThePlace) {
 TEST(DesignFileTest, NonFiniteValuesAreTheReportsStrings) {
     const DesignRead read = ReadDesignText(R"({"Fs": "inf", "Gain": "-inf", "Xmax": "nan"})");
     ASSERT_EQ(read.error, "");
-    EXPECT_EQ(read.design.inputs[2], std::numeric_limits<double>::infinity());
-    EXPECT_EQ(read.design.inputs[9], -std::numeric_limits<double>::infinity());
-    EXPECT_TRUE(std::isnan(*read.design.inputs[6]));
-    EXPECT_FALSE(read.design.inputs[0].has_value());
+    EXPECT_EQ(read.design.inputs[InputIndex(&BoxDesign::Fs)], std::numeric_limits<double>::infinity());
+    EXPECT_EQ(read.design.inputs[InputIndex(&BoxDesign::Gain)], -std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(*read.design.inputs[InputIndex(&BoxDesign::Xmax)]));
+    EXPECT_FALSE(read.design.inputs[InputIndex(&BoxDesign::Qts)].has_value());
 }
 
 TEST(BatchTest, OneReportPerLineInOrderAndErrorsInPlace) {
