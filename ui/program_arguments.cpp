@@ -1,6 +1,9 @@
 #include "ui/program_arguments.h"
 
+#include <sstream>
 #include <string_view>
+
+#include "engine/input_schema.h"
 
 namespace resonara {
 namespace {
@@ -8,29 +11,58 @@ namespace {
 constexpr std::string_view kProgramName = "resonara";
 // Set from the CMake project's version, so the package and the program agree.
 constexpr std::string_view kVersion = RESONARA_VERSION;
+// The widest line of a paragraph of the help, after its indent.
+constexpr std::size_t kWrapColumn = 75;
+
+// The design file's input keys, from the input schema: "Qts", "Qes", ... and "Gain".
+std::string InputKeys() {
+    std::string keys;
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+        keys += std::string(i == 0                 ? ""
+                            : i + 1 == kInputCount ? " and "
+                                                   : ", ") +
+                "\"" + std::string(kInputSchema[i].key) + "\"";
+    }
+    return keys;
+}
+
+// `text` wrapped at kWrapColumn, each line indented by two blanks.
+std::string Paragraph(const std::string& text) {
+    std::string lines;
+    std::string line;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        if (!line.empty() && line.size() + 1 + word.size() > kWrapColumn) {
+            lines += "  " + line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    return lines + "  " + line + "\n";
+}
 
 }  // namespace
 
 std::string ProgramHelpText() {
-    return "Usage: resonara [FILE]\n"
-           "Designs a fourth-order bandpass loudspeaker enclosure in a window: type the\n"
-           "driver's Thiele-Small parameters, pick the alignment S and press Calculate for\n"
-           "the chamber volumes, the tuning, the passband edges, the port length and the\n"
-           "response and maximum-output charts.\n"
-           "\n"
-           "  FILE                   open the design in FILE (see \"Design file\" below)\n"
-           "  -h, --help             show this help and exit\n"
-           "      --version          show the version and exit\n"
-           "\n"
-           "Design file:\n"
-           "  A JSON object with any of the keys of the \"inputs\" object that\n"
-           "  resonara-cli --json writes: \"Qts\", \"Qes\", \"Fs\", \"Vas\", \"Pmax\", \"Diameter\",\n"
-           "  \"Xmax\", \"Dp\", \"Ports\" and \"Gain\" (numbers, in the units that \"units\"\n"
-           "  names), \"s\" (0.5, 0.6 or 0.7) and \"units\" (\"metric\" or \"english\"), and an\n"
-           "  optional \"name\" for the design. The window starts with the start-up values,\n"
-           "  applies the file's values, units and S included, and does not calculate\n"
-           "  until you do. A file that cannot be read shows one message box naming the\n"
-           "  file and the reason; the window then starts with the start-up values.\n";
+    return std::string(
+               "Usage: resonara [FILE]\n"
+               "Designs a fourth-order bandpass loudspeaker enclosure in a window: type the\n"
+               "driver's Thiele-Small parameters, pick the alignment S and press Calculate for\n"
+               "the chamber volumes, the tuning, the passband edges, the port length and the\n"
+               "response and maximum-output charts.\n"
+               "\n"
+               "  FILE                   open the design in FILE (see \"Design file\" below)\n"
+               "  -h, --help             show this help and exit\n"
+               "      --version          show the version and exit\n"
+               "\n"
+               "Design file:\n"
+               "  A JSON object with any of the keys of the \"inputs\" object that\n") +
+           Paragraph("resonara-cli --json writes: " + InputKeys() +
+                     " (numbers, in the units that \"units\" names), \"s\" (0.5, 0.6 or 0.7) and \"units\" "
+                     "(\"metric\" or \"english\"), and an optional \"name\" for the design. The window starts "
+                     "with the start-up values, applies the file's values, units and S included, and does not "
+                     "calculate until you do. A file that cannot be read shows one message box naming the file "
+                     "and the reason; the window then starts with the start-up values.");
 }
 
 std::string ProgramVersionText() { return std::string(kProgramName) + " " + std::string(kVersion) + "\n"; }

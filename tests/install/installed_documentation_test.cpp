@@ -6,7 +6,10 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/input_schema.h"
 #include "tests/install/command_output.h"
 #include "tests/install/install_test_fixture.h"
 #include "tests/install/program_information.h"
@@ -51,8 +54,9 @@ TEST_F(InstallTest, VersionIsTheOnlyLineResonaraWrites) {
 
 TEST_F(InstallTest, HelpNamesEveryKeyOfTheDesignFile) {
     const CommandOutput run = RunCommand(CommandWithoutDisplay(Installed(), "resonara", "--help"));
-    for (const char* key :
-         {"Qts", "Qes", "Fs", "Vas", "Pmax", "Diameter", "Xmax", "Dp", "Ports", "Gain", "s", "units", "name"})
+    std::vector<std::string_view> keys = {"s", "units", "name"};
+    for (const InputRow& input : kInputSchema) keys.push_back(input.key);
+    for (const std::string_view key : keys)
         EXPECT_NE(run.text.find("\"" + std::string(key) + "\""), std::string::npos) << key << "\n" << run.text;
 }
 

@@ -15,6 +15,7 @@
 #include <span>
 
 #include "tests/ui/monkey/accessible_action.h"
+#include "tests/ui/monkey/main_window_fields.h"
 #include "tests/ui/monkey/monkey.h"
 #include "ui/enclosure_dlg.h"
 #include "ui/platform/system_menu.h"
@@ -22,8 +23,15 @@
 namespace resonara::monkey {
 namespace {
 
-constexpr int kMainFields[] = {kQtsEdit,   kQesEdit,  kFsEdit, kVasEdit, kPmaxEdit, kDiameterEdit, kXmaxEdit, kDpEdit,
-                               kPortsEdit, kGainEdit, kVfEdit, kVrEdit,  kFbEdit,   kFlEdit,       kFhEdit,   kLpEdit};
+// Every input and result field, as the exchange table has them.
+std::vector<int> MainFields() {
+    std::vector<int> ids = MainWindowFieldsShowing<double>();
+    const std::vector<int> results = MainWindowFieldsShowing<float>();
+    ids.insert(ids.end(), results.begin(), results.end());
+    return ids;
+}
+
+const std::vector<int> kMainFields = MainFields();
 constexpr int kCheckBoxes[] = {kOutputResponseCheck, kPowerResponseCheck, kS05Check, kS06Check, kS07Check};
 
 struct KeyRow {

@@ -1,11 +1,14 @@
 #include "tests/ui/monkey/record_invariants.h"
 
+#include <array>
 #include <cstring>
+#include <iterator>
 #include <span>
 #include <string>
 #include <utility>
 
 #include "engine/box_design.h"
+#include "engine/input_schema.h"
 #include "ui/box_calc_dlg.h"
 
 namespace resonara::monkey {
@@ -29,22 +32,35 @@ constexpr std::pair<const char*, int D::*> kDesignInts[] = {
     {"S 0.7", &D::s07},
     {"calculated", &D::calculated},
 };
-constexpr std::pair<const char*, double D::*> kDesignDoubles[] = {
-    {"Diameter", &D::Diameter}, {"Dp", &D::Dp},   {"Fs", &D::Fs},   {"Gain", &D::Gain}, {"Ports", &D::Ports},
-    {"Pmax", &D::Pmax},         {"Qes", &D::Qes}, {"Qts", &D::Qts}, {"Vas", &D::Vas},   {"Xmax", &D::Xmax},
-};
-constexpr std::pair<const char*, float D::*> kDesignFloats[] = {
-    {"Vr", &D::Vr}, {"Vf", &D::Vf}, {"Fb", &D::Fb}, {"Fl", &D::Fl}, {"Fh", &D::Fh}, {"Lp", &D::Lp},
-};
-constexpr std::pair<const char*, std::string D::*> kDesignTexts[] = {
-    {"Dp label", &D::DpLabel},
-    {"Lp label", &D::LpLabel},
-    {"Vas label", &D::VasLabel},
-    {"Vf label", &D::VfLabel},
-    {"Vr label", &D::VrLabel},
-    {"Xmax label", &D::XmaxLabel},
-    {"Diameter label", &D::DiameterLabel},
-};
+// The inputs and results from their schema rows, so that a new one is watched too.
+constexpr auto kDesignDoubles = [] {
+    std::array<std::pair<const char*, double D::*>, std::size(kInputSchema)> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = {kInputSchema[i].key.data(), kInputSchema[i].member};
+    return rows;
+}();
+constexpr auto kDesignFloats = [] {
+    std::array<std::pair<const char*, float D::*>, std::size(kResultSchema)> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = {kResultSchema[i].name.data(), kResultSchema[i].member};
+    return rows;
+}();
+// Each unit label under the name of its value.
+constexpr std::size_t kUnitLabels = [] {
+    std::size_t count = 0;
+    for (const InputRow& row : kInputSchema) count += row.unitLabel != nullptr ? 1 : 0;
+    for (const ResultRow& row : kResultSchema) count += row.unitLabel != nullptr ? 1 : 0;
+    return count;
+}();
+constexpr auto kDesignTexts = [] {
+    std::array<std::pair<const char*, std::string D::*>, kUnitLabels> rows{};
+    std::size_t next = 0;
+    for (const InputRow& row : kInputSchema) {
+        if (row.unitLabel != nullptr) rows[next++] = {row.key.data(), row.unitLabel};
+    }
+    for (const ResultRow& row : kResultSchema) {
+        if (row.unitLabel != nullptr) rows[next++] = {row.name.data(), row.unitLabel};
+    }
+    return rows;
+}();
 constexpr Members<D> kDesignMembers{kDesignInts, kDesignDoubles, kDesignFloats, kDesignTexts};
 
 using B = BoxCalcFields;
@@ -95,7 +111,7 @@ std::string Differences(const Members<Record>& members, const Record& a, const R
     compare(members.doubles);
     compare(members.floats);
     for (const auto& [name, member] : members.texts) {
-        if (a.*member != b.*member) AddName(names, name);
+        if (a.*member != b.*member) AddName(names, (std::string(name) + " label").c_str());
     }
     return names;
 }

@@ -4,9 +4,11 @@
 #include <QWidget>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/number_text.h"
 #include "tests/ui/box_calculator_labels_shown.h"
+#include "tests/ui/monkey/main_window_fields.h"
 #include "ui/box_calc_dlg.h"
 #include "ui/enclosure_dlg.h"
 
@@ -43,9 +45,8 @@ constexpr UnitLabelRow kUnitLabels[] = {
     {kLpUnit, &BoxDesign::LpLabel, " cm", " in"},
 };
 
-constexpr int kMainDoubleFields[] = {kDiameterEdit, kDpEdit,  kFsEdit,  kGainEdit, kPortsEdit,
-                                     kPmaxEdit,     kQesEdit, kQtsEdit, kVasEdit,  kXmaxEdit};
-constexpr int kMainFloatFields[] = {kVrEdit, kVfEdit, kFbEdit, kFlEdit, kFhEdit, kLpEdit};
+const std::vector<int> kMainDoubleFields = MainWindowFieldsShowing<double>();
+const std::vector<int> kMainFloatFields = MainWindowFieldsShowing<float>();
 constexpr int kBoxFloatFields[] = {kBoxVfEdit,     kBoxVrEdit,     kBoxPortVolumeEdit, kBoxTotalVolumeEdit,
                                    kBoxLengthEdit, kBoxWidthEdit,  kBoxFrontDepthEdit, kBoxRearDepthEdit,
                                    kBoxAddlVfEdit, kBoxAddlVrEdit, kBoxTotalVfEdit,    kBoxTotalVrEdit};
