@@ -59,27 +59,33 @@ TEST_F(CompareTest, JsonGivesOneNamedLinePerDesignInOrder) {
     args.emplace_back("--json");
     const Outcome outcome = Design(args);
     ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
-    const std::vector<std::string> lines = SplitLines(outcome.out);
+    std::vector<Json> lines = JsonLines(outcome.out);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].rfind(R"({"name":"12-inch sub","inputs":{"Qts":0.38,)", 0), 0u) << lines[0];
-    EXPECT_EQ(JsonValue(lines[1], "name"), R"("Loud <&> one")");
-    EXPECT_EQ(JsonValue(lines[1], "Gain"), "4");
+    // The name leads, then the inputs, led by Qts.
+    EXPECT_EQ(Keys(lines[0]).at(0), "name");
+    EXPECT_EQ(lines[0].at("name"), "12-inch sub");
+    EXPECT_EQ(KeyBefore(lines[0], "inputs"), "name");
+    EXPECT_EQ(Keys(lines[0].at("inputs")).at(0), "Qts");
+    EXPECT_EQ(lines[0].at("inputs").at("Qts"), 0.38);
+    EXPECT_EQ(lines[1].at("name"), "Loud <&> one");
+    EXPECT_EQ(lines[1].at("inputs").at("Gain"), 4);
     // Without a "name" the file's name stands for the design.
-    EXPECT_EQ(JsonValue(lines[2], "name"), "\"CompareTest.JsonGivesOneNamedLinePerDesignInOrder.inch.json\"");
-    EXPECT_EQ(JsonValue(lines[2], "units"), "\"english\"");
+    EXPECT_EQ(lines[2].at("name"), "CompareTest.JsonGivesOneNamedLinePerDesignInOrder.inch.json");
+    EXPECT_EQ(lines[2].at("inputs").at("units"), "english");
     // Each line is the report of the design run alone, after its name.
     const Outcome alone = Design({"--design", paths_[1], "--json"});
-    EXPECT_EQ("{" + lines[1].substr(lines[1].find("\"inputs\"")) + "\n", alone.out);
+    lines[1].erase("name");
+    EXPECT_EQ(lines[1], JsonReport(alone.out));
 }
 
 TEST_F(CompareTest, CommandLineOptionsAreEachDesignsDefaults) {
     std::vector<std::string> args = CompareArgs();
     for (const char* arg : {"--json", "--pmax", "300", "--gain", "1"}) args.emplace_back(arg);
-    const std::vector<std::string> lines = SplitLines(Design(args).out);
+    const std::vector<Json> lines = JsonLines(Design(args).out);
     ASSERT_EQ(lines.size(), 3u);
-    for (const std::string& line : lines) EXPECT_EQ(JsonValue(line, "Pmax"), "300") << line;
-    EXPECT_EQ(JsonValue(lines[0], "Gain"), "1");
-    EXPECT_EQ(JsonValue(lines[1], "Gain"), "4");  // the file's own value wins
+    for (const Json& line : lines) EXPECT_EQ(line.at("inputs").at("Pmax"), 300) << line;
+    EXPECT_EQ(lines[0].at("inputs").at("Gain"), 1);
+    EXPECT_EQ(lines[1].at("inputs").at("Gain"), 4);  // the file's own value wins
 }
 
 TEST_F(CompareTest, PlainOutputHeadsEachDesignWithItsName) {
