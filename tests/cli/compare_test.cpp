@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_picture.h"
-#include "chart_qt/qt_surface.h"
+#include "chart/overlay_chart.h"
 #include "cli/designer.h"
 #include "cli/designer_run.h"
 #include "cli/options.h"
 #include "tests/cli/designer_fixture.h"
 #include "tests/cli/png_fixture.h"
+#include "tests/cli/window_paint_fixture.h"
 
 namespace resonara {
 namespace {
@@ -196,29 +196,14 @@ TEST(ChartRegionSvg, TheChartAloneIsTheWindowsPictureSeenThroughTheRegion) {
     EXPECT_EQ(document({"--mode", "power", "--region", "chart"}), chart);
 }
 
-using CroppedPng = GuiApplicationTest;
-
-// The window's client area as its paint handler fills it, with `draw` on its own surface.
-template <typename Draw>
-QImage ClientArea(Draw draw) {
-    QImage image(768, 554, QImage::Format_RGB32);
-    image.fill(QGuiApplication::palette().color(QPalette::Window));
-    {
-        QtSurface surface(image);
-        draw(surface);
-    }
-    return image;
-}
+using CroppedPng = WindowPaintTest;
 
 TEST_F(CroppedPng, EqualsTheChartRegionOfTheWindowsClientAreaPixelForPixel) {
     const QRect region(15, 204, 749, 332);
     for (const ChartMode mode : {ChartMode::Output, ChartMode::Power}) {
         DesignerOptions options;
         options.mode = mode;
-        const BoxDesign design = RunDesign(options).design;
-        ChartPicture picture;
-        picture.design = &design;
-        const QImage window = ClientArea([&](Surface& surface) { DrawChartPicture(surface, picture); });
+        const QImage window = WindowPaint(RunDesign(options).design);
         const QImage png = PngOf({"--mode", mode == ChartMode::Power ? "power" : "output"}, "cropped.png");
         ASSERT_EQ(png.size(), region.size());
         EXPECT_TRUE(png == window.copy(region));
@@ -236,10 +221,7 @@ TEST_F(CroppedPng, OverlayIsCutAlike) {
     options.inputs[9] = 3;  // Gain
     const BoxDesign second = RunDesign(options).design;
     const std::vector<OverlayDesign> designs = {{"one", first}, {"two", second}};
-    ChartPicture picture;
-    picture.overlay = designs;
-    picture.overlayMode = OverlayMode::Power;
-    const QImage window = ClientArea([&](Surface& surface) { DrawChartPicture(surface, picture); });
+    const QImage window = ClientArea([&](Surface& surface) { DrawOverlayChart(surface, designs, OverlayMode::Power); });
     const QImage png = PngOf({"--compare", one, "--compare", two, "--mode", "power"}, "cropped.png");
     std::remove(one.c_str());
     std::remove(two.c_str());
