@@ -1,12 +1,15 @@
 #include "chart/chart_picture.h"
 
-#include "chart/response_chart.h"
+#include "chart/main_window_paint.h"
 
 namespace resonara {
 
+// A single design's picture is painted by the main window's own paint, so
+// that it shows whatever the window shows.
 void DrawChartPicture(Surface& surface, const ChartPicture& picture) {
     if (picture.design != nullptr) {
-        DrawResponseChart(surface, *picture.design);
+        PictureWindow window;
+        PaintMainWindow(window, surface, *picture.design);
     } else {
         DrawOverlayChart(surface, picture.overlay, picture.overlayMode);
     }

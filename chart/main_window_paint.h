@@ -21,6 +21,16 @@ public:
     virtual void PaintDefault(Surface&) {}
 };
 
+// The main window as a picture of its client area shows it: never minimised,
+// and with nothing of its own painted after the chart.
+class PictureWindow final : public PaintedWindow {
+public:
+    bool IsMinimised() const override { return false; }
+    void EraseIconBackground(Surface&) override {}
+    Point IconSize() const override { return {}; }
+    void DrawIcon(Surface&, Point) override {}
+};
+
 // One paint request of the main window on its open surface: the icon,
 // centred in the client area, while minimised; otherwise the response chart
 // of `design` followed by the window's default processing.

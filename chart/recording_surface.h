@@ -48,8 +48,6 @@ public:
     std::vector<EllipseOp> Ellipses() const;
     std::vector<TextOp> Texts() const;
 
-    void Clear() { operations_.clear(); }
-
 protected:
     void DoLine(Point from, Point to, const Pen& pen) override;
     void DoEllipse(const Rect& bounds, const Pen& pen, const Brush& brush) override;

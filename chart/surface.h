@@ -73,7 +73,6 @@ public:
 
     virtual Rect ClientRect() const = 0;
 
-    Point CurrentPosition() const { return position_; }
     const Pen& SelectedPen() const { return *pen_; }
     const Brush& SelectedBrush() const { return *brush_; }
     unsigned TextAlignment() const { return align_; }

@@ -66,22 +66,27 @@ TEST(BoxReport, PlainLinesCarryTheBoxCalculatorsLabelsAfterTheResults) {
 TEST(BoxReport, JsonBoxObjectHoldsTheFloatsExactly) {
     const Outcome outcome = Design({"--box", "--json"});
     ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
-    ASSERT_NE(outcome.out.find("},\"box\":{\"port_volume\":"), std::string::npos);
+    const Json report = JsonReport(outcome.out);
+    // The box follows the design's figures, the port volume first.
+    EXPECT_EQ(KeyBefore(report, "box"), "figures");
+    const Json& box = report.at("box");
+    ASSERT_EQ(Keys(box).at(0), "port_volume");
     for (const Figure& figure : kStartupBox) {
-        const std::string text = JsonValue(outcome.out, figure.key);
-        EXPECT_NEAR(std::strtod(text.c_str(), nullptr), figure.value, kJsonTolerance * figure.value) << figure.key;
-        // "%.9g": the float that the text reads back as is written as the same text.
+        const double value = box.at(figure.key).get<double>();
+        EXPECT_NEAR(value, figure.value, kJsonTolerance * figure.value) << figure.key;
+        // "%.9g": the number is the nine-digit text of the float it reads back as.
         char again[32];
-        std::snprintf(again, sizeof again, "%.9g", static_cast<double>(std::strtof(text.c_str(), nullptr)));
-        EXPECT_EQ(again, text);
+        std::snprintf(again, sizeof again, "%.9g", static_cast<double>(static_cast<float>(value)));
+        EXPECT_EQ(std::strtod(again, nullptr), value) << figure.key;
     }
-    EXPECT_EQ(Design({"--json"}).out.find("\"box\""), std::string::npos);
+    EXPECT_FALSE(JsonReport(Design({"--json"}).out).contains("box"));
 }
 
 TEST(BoxReport, AdditionalVolumesEnterTheTotals) {
     const Outcome outcome = Design({"--box", "--json", "--addl-vf", "10", "--addl-vr=5"});
     ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
-    const auto value = [&](const char* key) { return std::strtod(JsonValue(outcome.out, key).c_str(), nullptr); };
+    const Json box = JsonReport(outcome.out).at("box");
+    const auto value = [&](const char* key) { return box.at(key).get<double>(); };
     EXPECT_NEAR(value("port_volume"), 8.955673, 1e-5);
     EXPECT_NEAR(value("total_vf"), 61.632773, 1e-4);
     EXPECT_NEAR(value("total_vr"), 60.3708, 1e-4);

@@ -9,31 +9,18 @@
 #include <fstream>
 #include <string>
 
-#include "chart/response_chart.h"
-#include "chart_qt/qt_surface.h"
 #include "cli/designer_run.h"
 #include "cli/options.h"
 #include "tests/cli/designer_fixture.h"
 #include "tests/cli/png_fixture.h"
+#include "tests/cli/window_paint_fixture.h"
 
 namespace resonara {
 namespace {
 
 using namespace test;
 
-using ChartPng = GuiApplicationTest;
-
-// The image of the window's client area as its paint handler makes it: the
-// window colour, then the chart on the window's own surface.
-QImage WindowPaint(const BoxDesign& design) {
-    QImage image(768, 554, QImage::Format_RGB32);
-    image.fill(QGuiApplication::palette().color(QPalette::Window));
-    {
-        QtSurface surface(image);
-        DrawResponseChart(surface, design);
-    }
-    return image;
-}
+using ChartPng = WindowPaintTest;
 
 QColor Rgb(int r, int g, int b) { return QColor(r, g, b); }
 

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_picture.h"
-#include "chart_qt/qt_surface.h"
+#include "chart/overlay_chart.h"
 #include "cli/designer.h"
 #include "cli/designer_run.h"
 #include "cli/options.h"
 #include "tests/cli/designer_fixture.h"
 #include "tests/cli/png_fixture.h"
+#include "tests/cli/window_paint_fixture.h"
 
 namespace resonara {
 namespace {
@@ -59,27 +59,33 @@ TEST_F(CompareTest, JsonGivesOneNamedLinePerDesignInOrder) {
     args.emplace_back("--json");
     const Outcome outcome = Design(args);
     ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
-    const std::vector<std::string> lines = SplitLines(outcome.out);
+    std::vector<Json> lines = JsonLines(outcome.out);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].rfind(R"({"name":"12-inch sub","inputs":{"Qts":0.38,)", 0), 0u) << lines[0];
-    EXPECT_EQ(JsonValue(lines[1], "name"), R"("Loud <&> one")");
-    EXPECT_EQ(JsonValue(lines[1], "Gain"), "4");
+    // The name leads, then the inputs, led by Qts.
+    EXPECT_EQ(Keys(lines[0]).at(0), "name");
+    EXPECT_EQ(lines[0].at("name"), "12-inch sub");
+    EXPECT_EQ(KeyBefore(lines[0], "inputs"), "name");
+    EXPECT_EQ(Keys(lines[0].at("inputs")).at(0), "Qts");
+    EXPECT_EQ(lines[0].at("inputs").at("Qts"), 0.38);
+    EXPECT_EQ(lines[1].at("name"), "Loud <&> one");
+    EXPECT_EQ(lines[1].at("inputs").at("Gain"), 4);
     // Without a "name" the file's name stands for the design.
-    EXPECT_EQ(JsonValue(lines[2], "name"), "\"CompareTest.JsonGivesOneNamedLinePerDesignInOrder.inch.json\"");
-    EXPECT_EQ(JsonValue(lines[2], "units"), "\"english\"");
+    EXPECT_EQ(lines[2].at("name"), "CompareTest.JsonGivesOneNamedLinePerDesignInOrder.inch.json");
+    EXPECT_EQ(lines[2].at("inputs").at("units"), "english");
     // Each line is the report of the design run alone, after its name.
     const Outcome alone = Design({"--design", paths_[1], "--json"});
-    EXPECT_EQ("{" + lines[1].substr(lines[1].find("\"inputs\"")) + "\n", alone.out);
+    lines[1].erase("name");
+    EXPECT_EQ(lines[1], JsonReport(alone.out));
 }
 
 TEST_F(CompareTest, CommandLineOptionsAreEachDesignsDefaults) {
     std::vector<std::string> args = CompareArgs();
     for (const char* arg : {"--json", "--pmax", "300", "--gain", "1"}) args.emplace_back(arg);
-    const std::vector<std::string> lines = SplitLines(Design(args).out);
+    const std::vector<Json> lines = JsonLines(Design(args).out);
     ASSERT_EQ(lines.size(), 3u);
-    for (const std::string& line : lines) EXPECT_EQ(JsonValue(line, "Pmax"), "300") << line;
-    EXPECT_EQ(JsonValue(lines[0], "Gain"), "1");
-    EXPECT_EQ(JsonValue(lines[1], "Gain"), "4");  // the file's own value wins
+    for (const Json& line : lines) EXPECT_EQ(line.at("inputs").at("Pmax"), 300) << line;
+    EXPECT_EQ(lines[0].at("inputs").at("Gain"), 1);
+    EXPECT_EQ(lines[1].at("inputs").at("Gain"), 4);  // the file's own value wins
 }
 
 TEST_F(CompareTest, PlainOutputHeadsEachDesignWithItsName) {
@@ -190,29 +196,14 @@ TEST(ChartRegionSvg, TheChartAloneIsTheWindowsPictureSeenThroughTheRegion) {
     EXPECT_EQ(document({"--mode", "power", "--region", "chart"}), chart);
 }
 
-using CroppedPng = GuiApplicationTest;
-
-// The window's client area as its paint handler fills it, with `draw` on its own surface.
-template <typename Draw>
-QImage ClientArea(Draw draw) {
-    QImage image(768, 554, QImage::Format_RGB32);
-    image.fill(QGuiApplication::palette().color(QPalette::Window));
-    {
-        QtSurface surface(image);
-        draw(surface);
-    }
-    return image;
-}
+using CroppedPng = WindowPaintTest;
 
 TEST_F(CroppedPng, EqualsTheChartRegionOfTheWindowsClientAreaPixelForPixel) {
     const QRect region(15, 204, 749, 332);
     for (const GraphMode mode : {GraphMode::Output, GraphMode::Power}) {
         DesignerOptions options;
         options.mode = mode;
-        const BoxDesign design = RunDesign(options).design;
-        ChartPicture picture;
-        picture.design = &design;
-        const QImage window = ClientArea([&](Surface& surface) { DrawChartPicture(surface, picture); });
+        const QImage window = WindowPaint(RunDesign(options).design);
         const QImage png = PngOf({"--mode", mode == GraphMode::Power ? "power" : "output"}, "cropped.png");
         ASSERT_EQ(png.size(), region.size());
         EXPECT_TRUE(png == window.copy(region));
@@ -230,10 +221,7 @@ TEST_F(CroppedPng, OverlayIsCutAlike) {
     options.inputs[InputIndex(&BoxDesign::Gain)] = 3;
     const BoxDesign second = RunDesign(options).design;
     const std::vector<OverlayDesign> designs = {{"one", first}, {"two", second}};
-    ChartPicture picture;
-    picture.overlay = designs;
-    picture.overlayMode = GraphMode::Power;
-    const QImage window = ClientArea([&](Surface& surface) { DrawChartPicture(surface, picture); });
+    const QImage window = ClientArea([&](Surface& surface) { DrawOverlayChart(surface, designs, GraphMode::Power); });
     const QImage png = PngOf({"--compare", one, "--compare", two, "--mode", "power"}, "cropped.png");
     std::remove(one.c_str());
     std::remove(two.c_str());

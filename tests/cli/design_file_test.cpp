@@ -17,13 +17,6 @@ namespace {
 
 using namespace test;
 
-// The "inputs" object of a JSON report, as it stands in the text.
-std::string InputsObject(const std::string& json) {
-    const std::string marker = "\"inputs\":";
-    const std::size_t first = json.find(marker) + marker.size();
-    return json.substr(first, json.find('}', first) + 1 - first);
-}
-
 std::string DesignFile(const std::string& text) { return WriteTestFile("design.json", text); }
 
 Outcome Batch(const std::vector<std::string>& args, const std::string& input) {
@@ -48,9 +41,10 @@ TEST(DesignFileTest, InputsOfAReportReadBackAsTheSameRun) {
     for (const std::vector<std::string>& args : runs) {
         const Outcome original = Design(args);
         ASSERT_EQ(original.status, kExitSuccess) << original.err;
-        const Outcome fromFile = Design({"--json", "--design", DesignFile(InputsObject(original.out))});
+        const Json report = JsonReport(original.out);
+        const Outcome fromFile = Design({"--json", "--design", DesignFile(report.at("inputs").dump())});
         EXPECT_EQ(fromFile.status, kExitSuccess) << fromFile.err;
-        EXPECT_EQ(fromFile.out, original.out);
+        EXPECT_EQ(JsonReport(fromFile.out), report);
     }
 }
 
@@ -58,9 +52,10 @@ TEST(DesignFileTest, CommandLineOverridesTheFile) {
     const std::string path = DesignFile(R"({"name": "sub", "Fs": 30, "Gain": 3, "s": 0.6, "units": "metric"})");
     const Outcome outcome = Design({"--fs", "24", "--s", "0.7", "--design", path, "--json"});
     ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
-    EXPECT_EQ(JsonValue(outcome.out, "Fs"), "24");
-    EXPECT_EQ(JsonValue(outcome.out, "Gain"), "3");
-    EXPECT_EQ(JsonValue(outcome.out, "s"), "0.7");
+    const Json inputs = JsonReport(outcome.out).at("inputs");
+    EXPECT_EQ(inputs.at("Fs"), 24);
+    EXPECT_EQ(inputs.at("Gain"), 3);
+    EXPECT_EQ(inputs.at("s"), 0.7);
 }
 
 struct BadDesign {
@@ -124,31 +119,30 @@ TEST(BatchTest, OneReportPerLineInOrderAndErrorsInPlace) {
                                   "{\"bogus\": 1}\n");
     EXPECT_EQ(outcome.status, kExitFailure);
     EXPECT_EQ(outcome.err, "");
-    const std::vector<std::string> lines = SplitLines(outcome.out);
+    const std::vector<Json> lines = JsonLines(outcome.out);
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(JsonValue(lines[0], "Fs"), "30");
-    EXPECT_EQ(JsonValue(lines[0], "Gain"), "2");  // the command line's default
-    EXPECT_EQ(lines[1], R"({"line":4,"error":"Calculation Stopped: Qts can't equal 0"})");
+    EXPECT_EQ(lines[0].at("inputs").at("Fs"), 30);
+    EXPECT_EQ(lines[0].at("inputs").at("Gain"), 2);  // the command line's default
+    EXPECT_EQ(lines[1], Json::parse(R"({"line":4,"error":"Calculation Stopped: Qts can't equal 0"})"));
     // The line's values override the command line's: the start-up design, as a plain run gives it.
-    EXPECT_EQ(lines[2] + "\n", Design({"--json"}).out);
-    EXPECT_EQ(lines[3],
-              R"({"line":6,"error":"column 8: syntax error while parsing object separator - unexpected number )"
-              R"(literal; expected ':'"})");
-    EXPECT_EQ(lines[4], R"({"line":7,"error":"unknown key \"bogus\""})");
+    EXPECT_EQ(lines[2], JsonReport(Design({"--json"}).out));
+    EXPECT_EQ(lines[3], Json::parse(R"({"line":6,"error":"column 8: syntax error while parsing object separator - )"
+                                    R"(unexpected number literal; expected ':'"})"));
+    EXPECT_EQ(lines[4], Json::parse(R"({"line":7,"error":"unknown key \"bogus\""})"));
 }
 
 TEST(BatchTest, AllLinesSucceedingExitWithZero) {
     const Outcome outcome = Batch({"--box", "--addl-vf", "5", "--curves"}, "{\"Gain\": 1}\n{\"Gain\": 2}");
     EXPECT_EQ(outcome.status, kExitSuccess);
-    const std::vector<std::string> lines = SplitLines(outcome.out);
+    const std::vector<Json> lines = JsonLines(outcome.out);
     ASSERT_EQ(lines.size(), 2u);
-    for (const std::string& line : lines) {
-        EXPECT_EQ(JsonArray(line, "output_db").size(), 990u);
-        EXPECT_NE(line.find("\"box\":{"), std::string::npos);
+    for (const Json& line : lines) {
+        EXPECT_EQ(line.at("curves").at("output_db").size(), 990u);
+        EXPECT_TRUE(line.at("box").is_object());
     }
     // The additional volume is in the box's total front chamber.
-    EXPECT_EQ(Batch({"--box", "--addl-vf", "5"}, "{\"Gain\": 1}").out,
-              Design({"--box", "--addl-vf", "5", "--gain", "1", "--json"}).out);
+    EXPECT_EQ(JsonReport(Batch({"--box", "--addl-vf", "5"}, "{\"Gain\": 1}").out),
+              JsonReport(Design({"--box", "--addl-vf", "5", "--gain", "1", "--json"}).out));
     EXPECT_EQ(Batch({}, "").status, kExitSuccess);
     EXPECT_EQ(Batch({}, "").out, "");
 }
@@ -156,11 +150,11 @@ TEST(BatchTest, AllLinesSucceedingExitWithZero) {
 TEST(BatchTest, DesignFileGivesTheDefaultsUnderTheCommandLine) {
     const std::string path = DesignFile(R"({"Fs": 30, "Gain": 3})");
     const Outcome outcome = Batch({"--design", path, "--gain", "1"}, "{}\n{\"Gain\": 5}\n");
-    const std::vector<std::string> lines = SplitLines(outcome.out);
+    const std::vector<Json> lines = JsonLines(outcome.out);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(JsonValue(lines[0], "Fs"), "30");
-    EXPECT_EQ(JsonValue(lines[0], "Gain"), "1");
-    EXPECT_EQ(JsonValue(lines[1], "Gain"), "5");
+    EXPECT_EQ(lines[0].at("inputs").at("Fs"), 30);
+    EXPECT_EQ(lines[0].at("inputs").at("Gain"), 1);
+    EXPECT_EQ(lines[1].at("inputs").at("Gain"), 5);
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include "cli/designer.h"
 
@@ -56,27 +58,6 @@ inline Outcome Design(const std::vector<std::string>& args) {
     return outcome;
 }
 
-// The text of the value that follows "key": in a JSON text (the keys the
-// tests look up occur once).
-inline std::string JsonValue(const std::string& json, const std::string& key) {
-    const std::string marker = "\"" + key + "\":";
-    const std::size_t start = json.find(marker);
-    if (start == std::string::npos) {
-        return "<no " + key + ">";
-    }
-    const std::size_t first = start + marker.size();
-    const std::size_t end = json.find_first_of(",}]", first);
-    return json.substr(first, end - first);
-}
-
-// A float result of the JSON report as the window shows it.
-inline std::string Shown6(const std::string& json, const std::string& key) {
-    const std::string text = JsonValue(json, key);
-    char shown[32];
-    std::snprintf(shown, sizeof shown, "%.6g", static_cast<double>(std::strtof(text.c_str(), nullptr)));
-    return shown;
-}
-
 inline std::vector<std::string> Lines(const std::string& path) {
     std::ifstream file(path);
     std::vector<std::string> lines;
@@ -86,17 +67,45 @@ inline std::vector<std::string> Lines(const std::string& path) {
     return lines;
 }
 
-// Elements of the JSON array that follows "key":[ ; the curves hold only numbers and short words.
-inline std::vector<std::string> JsonArray(const std::string& json, const std::string& key) {
-    const std::string marker = "\"" + key + "\":[";
-    const std::size_t first = json.find(marker) + marker.size();
-    const std::size_t end = json.find(']', first);
-    std::vector<std::string> elements;
-    std::stringstream list(json.substr(first, end - first));
-    for (std::string element; std::getline(list, element, ',');) {
-        elements.push_back(element);
+// Each line of a report parsed as the JSON document it must be. The members
+// keep the order they were written in, and documents compare in that order.
+// A line that is no JSON throws, which fails the test with the parser's reason.
+using Json = nlohmann::ordered_json;
+
+inline std::vector<Json> JsonLines(const std::string& text) {
+    std::vector<Json> documents;
+    for (const std::string& line : SplitLines(text)) documents.push_back(Json::parse(line));
+    return documents;
+}
+
+// The report of a run of one design: a single line.
+inline Json JsonReport(const std::string& text) {
+    std::vector<Json> documents = JsonLines(text);
+    EXPECT_EQ(documents.size(), 1u) << text;
+    return documents.empty() ? Json() : std::move(documents.front());
+}
+
+// The keys of a JSON object in the order they were written.
+inline std::vector<std::string> Keys(const Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& member : object.items()) keys.push_back(member.key());
+    return keys;
+}
+
+// The key written just before `key` in `object`; empty when `key` is first or absent.
+inline std::string KeyBefore(const Json& object, const std::string& key) {
+    const std::vector<std::string> keys = Keys(object);
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (keys[i] == key) return keys[i - 1];
     }
-    return elements;
+    return {};
+}
+
+// A float result as the window shows it, six significant digits.
+inline std::string Shown6(const Json& number) {
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.6g", static_cast<double>(static_cast<float>(number.get<double>())));
+    return shown;
 }
 
 }  // namespace resonara::test

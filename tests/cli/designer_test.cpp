@@ -19,20 +19,30 @@ namespace {
 
 using namespace test;
 
+// The comma-separated fields of a CSV line.
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream stream(line);
+    for (std::string field; std::getline(stream, field, ',');) fields.push_back(field);
+    return fields;
+}
+
 TEST(DesignerTest, StartupValuesGiveTheWorkedExampleResults) {
     const Outcome outcome = Design({"--json"});
     ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
     EXPECT_EQ(outcome.err, "");
-    EXPECT_EQ(Shown6(outcome.out, "Vf"), "42.6771");
-    EXPECT_EQ(Shown6(outcome.out, "Vr"), "55.3708");
-    EXPECT_EQ(Shown6(outcome.out, "Fb"), "50.1253");
-    EXPECT_EQ(Shown6(outcome.out, "Fl"), "30.857");
-    EXPECT_EQ(Shown6(outcome.out, "Fh"), "81.4254");
-    EXPECT_EQ(Shown6(outcome.out, "Lp"), "44.5419");
-    EXPECT_EQ(JsonValue(outcome.out, "port_warning"), "false");
-    EXPECT_NE(outcome.out.find("\"messages\":[]"), std::string::npos);
-    EXPECT_EQ(JsonValue(outcome.out, "s"), "0.7");
-    EXPECT_EQ(JsonValue(outcome.out, "units"), "\"metric\"");
+    const Json report = JsonReport(outcome.out);
+    const Json& results = report.at("results");
+    EXPECT_EQ(Shown6(results.at("Vf")), "42.6771");
+    EXPECT_EQ(Shown6(results.at("Vr")), "55.3708");
+    EXPECT_EQ(Shown6(results.at("Fb")), "50.1253");
+    EXPECT_EQ(Shown6(results.at("Fl")), "30.857");
+    EXPECT_EQ(Shown6(results.at("Fh")), "81.4254");
+    EXPECT_EQ(Shown6(results.at("Lp")), "44.5419");
+    EXPECT_EQ(report.at("port_warning"), false);
+    EXPECT_EQ(report.at("messages"), Json::array());
+    EXPECT_EQ(report.at("inputs").at("s"), 0.7);
+    EXPECT_EQ(report.at("inputs").at("units"), "metric");
     EXPECT_EQ(outcome.out.back(), '\n');
 }
 
@@ -57,8 +67,8 @@ TEST(DesignerTest, PlainOutputShowsResultsAsTheWindowDoes) {
 
 TEST(DesignerTest, ResultsReadBackAsTheFloatsTheRunStored) {
     // %.9g of a float names it exactly: Fb = Qbp * Fs / Qts with Qbp = 1 / 1.4.
-    const Outcome outcome = Design({"--json"});
-    const float fb = std::strtof(JsonValue(outcome.out, "Fb").c_str(), nullptr);
+    const Json report = JsonReport(Design({"--json"}).out);
+    const auto fb = static_cast<float>(report.at("results").at("Fb").get<double>());
     EXPECT_EQ(fb, static_cast<float>(1.0 / (2 * 0.7 * 1.0) * 24 / 0.342));
 }
 
@@ -86,8 +96,9 @@ TEST(DesignerTest, OptionsReachTheRecordInBothForms) {
         args.emplace_back("--json");
         const Outcome outcome = Design(args);
         ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
+        const Json results = JsonReport(outcome.out).at("results");
         for (const auto& [result, shown] : c.shown) {
-            EXPECT_EQ(Shown6(outcome.out, result), shown) << result;
+            EXPECT_EQ(Shown6(results.at(result)), shown) << result;
         }
     }
 }
@@ -95,7 +106,7 @@ TEST(DesignerTest, OptionsReachTheRecordInBothForms) {
 TEST(DesignerTest, TwoPortsGiveTheLongerPort) {
     const Outcome outcome = Design({"--ports=2", "--json"});
     ASSERT_EQ(outcome.status, kExitSuccess);
-    EXPECT_NEAR(std::strtod(JsonValue(outcome.out, "Lp").c_str(), nullptr), 100.80, 0.01);
+    EXPECT_NEAR(JsonReport(outcome.out).at("results").at("Lp").get<double>(), 100.80, 0.01);
 }
 
 TEST(DesignerTest, EnglishUnitsComputeInMetricAndShowEnglish) {
@@ -117,17 +128,19 @@ TEST(DesignerTest, EnglishUnitsComputeInMetricAndShowEnglish) {
 TEST(DesignerTest, EnglishDefaultsAreTheStartupValuesAsTheWindowShowsThem) {
     const Outcome outcome = Design({"--units=english", "--json"});
     ASSERT_EQ(outcome.status, kExitSuccess);
-    EXPECT_EQ(std::strtod(JsonValue(outcome.out, "Vas").c_str(), nullptr), 6.574178352872);
-    EXPECT_EQ(std::strtod(JsonValue(outcome.out, "Diameter").c_str(), nullptr), 11.960629921212);
-    EXPECT_EQ(std::strtod(JsonValue(outcome.out, "Xmax").c_str(), nullptr), 0.236220472440945);
-    EXPECT_EQ(std::strtod(JsonValue(outcome.out, "Dp").c_str(), nullptr), 6.2992125984);
-    EXPECT_EQ(std::strtod(JsonValue(outcome.out, "Qts").c_str(), nullptr), 0.342);
-    EXPECT_EQ(JsonValue(outcome.out, "units"), "\"english\"");
+    const Json report = JsonReport(outcome.out);
+    const Json& inputs = report.at("inputs");
+    EXPECT_EQ(inputs.at("Vas"), 6.574178352872);
+    EXPECT_EQ(inputs.at("Diameter"), 11.960629921212);
+    EXPECT_EQ(inputs.at("Xmax"), 0.236220472440945);
+    EXPECT_EQ(inputs.at("Dp"), 6.2992125984);
+    EXPECT_EQ(inputs.at("Qts"), 0.342);
+    EXPECT_EQ(inputs.at("units"), "english");
 
     // The same values typed give the same report.
     const Outcome typed = Design({"--units", "english", "--vas", "6.574178352872", "--diameter", "11.960629921212",
                                   "--xmax", "0.236220472440945", "--dp", "6.2992125984", "--json"});
-    EXPECT_EQ(typed.out, outcome.out);
+    EXPECT_EQ(JsonReport(typed.out), report);
 }
 
 TEST(DesignerTest, NarrowPortWarnsAndStillSucceeds) {
@@ -141,18 +154,18 @@ TEST(DesignerTest, NarrowPortWarnsAndStillSucceeds) {
 
     const Outcome json = Design({"--dp=15.9", "--json"});
     EXPECT_EQ(json.status, kExitSuccess);
-    EXPECT_EQ(JsonValue(json.out, "port_warning"), "true");
-    EXPECT_NE(json.out.find("\"messages\":[\"Port diameter too small. Try using a larger diameter.\\n"
-                            "Note: The diameter can be used but port noise might be produced.\\n"
-                            "Calculation will continue.\"]"),
-              std::string::npos);
+    const Json report = JsonReport(json.out);
+    EXPECT_EQ(report.at("port_warning"), true);
+    EXPECT_EQ(report.at("messages"), Json::array({"Port diameter too small. Try using a larger diameter.\n"
+                                                  "Note: The diameter can be used but port noise might be produced.\n"
+                                                  "Calculation will continue."}));
 }
 
 TEST(DesignerTest, InfiniteResultIsWrittenAsText) {
     // S 0.5 and Gain 0 make Qbp exactly 1, so Qts 1 zeroes the divisor of Vr.
     const Outcome json = Design({"--s", "0.5", "--qts", "1", "--json"});
     ASSERT_EQ(json.status, kExitSuccess);
-    EXPECT_EQ(JsonValue(json.out, "Vr"), "\"inf\"");
+    EXPECT_EQ(JsonReport(json.out).at("results").at("Vr"), "inf");
     const Outcome plain = Design({"--s", "0.5", "--qts", "1"});
     EXPECT_NE(plain.out.find("Vr: inf liters\n"), std::string::npos);
 }
@@ -264,14 +277,15 @@ TEST(DesignerTest, UnwritableCsvFailsWithStatusTwo) {
 TEST(DesignerTest, CurvesAddSixArraysOf990Samples) {
     const Outcome outcome = Design({"--json", "--curves"});
     ASSERT_EQ(outcome.status, kExitSuccess);
+    const Json curves = JsonReport(outcome.out).at("curves");
     for (const char* key : {"frequency_hz", "output_db", "excursion_limit_db", "thermal_limit_db", "cone_excursion_mm",
                             "port_velocity_m_s"}) {
-        EXPECT_EQ(JsonArray(outcome.out, key).size(), 990u) << key;
+        EXPECT_EQ(curves.at(key).size(), 990u) << key;
     }
-    const std::vector<std::string> frequencies = JsonArray(outcome.out, "frequency_hz");
-    EXPECT_EQ(frequencies.front(), "10");
-    EXPECT_EQ(frequencies.back(), "999");
-    EXPECT_EQ(Design({"--json"}).out.find("curves"), std::string::npos);
+    const Json& frequencies = curves.at("frequency_hz");
+    EXPECT_EQ(frequencies.front(), 10);
+    EXPECT_EQ(frequencies.back(), 999);
+    EXPECT_FALSE(JsonReport(Design({"--json"}).out).contains("curves"));
 }
 
 TEST(DesignerTest, CsvAndJsonCarryTheSameCurveValues) {
@@ -279,18 +293,18 @@ TEST(DesignerTest, CsvAndJsonCarryTheSameCurveValues) {
     const Outcome outcome = Design({"--json", "--curves", "--csv", path});
     ASSERT_EQ(outcome.status, kExitSuccess);
     const std::vector<std::string> lines = Lines(path);
-    const std::vector<std::string> output = JsonArray(outcome.out, "output_db");
-    const std::vector<std::string> thermal = JsonArray(outcome.out, "thermal_limit_db");
-    const std::vector<std::string> excursion = JsonArray(outcome.out, "cone_excursion_mm");
-    const std::vector<std::string> velocity = JsonArray(outcome.out, "port_velocity_m_s");
-    ASSERT_EQ(lines.size(), 991u);
-    ASSERT_EQ(output.size(), 990u);
-    // The sample at Fb, 50 Hz, in the middle of the passband.
-    EXPECT_EQ(lines[41], "50," + output[40] + "," + JsonArray(outcome.out, "excursion_limit_db")[40] + "," +
-                             thermal[40] + "," + excursion[40] + "," + velocity[40] + "," +
-                             JsonArray(outcome.out, "group_delay_ms")[40] + "," +
-                             JsonArray(outcome.out, "max_output_db")[40]);
     std::remove(path.c_str());
+    const Json curves = JsonReport(outcome.out).at("curves");
+    ASSERT_EQ(lines.size(), 991u);
+    // The sample at Fb, 50 Hz, in the middle of the passband, column by column:
+    // each column of the CSV is named by its key in the JSON report.
+    const std::vector<std::string> columns = Fields(lines[0]);
+    const std::vector<std::string> row = Fields(lines[41]);
+    ASSERT_EQ(row.size(), columns.size());
+    EXPECT_EQ(row[0], "50");
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        EXPECT_EQ(std::strtod(row[i].c_str(), nullptr), curves.at(columns[i]).at(40).get<double>()) << columns[i];
+    }
 }
 
 TEST(DesignerTest, CurvesCarryConeExcursionAndPortVelocityAtPmax) {
@@ -300,16 +314,17 @@ TEST(DesignerTest, CurvesCarryConeExcursionAndPortVelocityAtPmax) {
     // over pi 0.08^2 m^2.
     const Outcome outcome = Design({"--json", "--curves"});
     ASSERT_EQ(outcome.status, kExitSuccess);
-    EXPECT_NEAR(std::strtod(JsonArray(outcome.out, "cone_excursion_mm")[40].c_str(), nullptr), 2.264260, 1e-6);
-    EXPECT_NEAR(std::strtod(JsonArray(outcome.out, "port_velocity_m_s")[40].c_str(), nullptr), 17.98581, 1e-5);
+    const Json curves = JsonReport(outcome.out).at("curves");
+    EXPECT_NEAR(curves.at("cone_excursion_mm").at(40).get<double>(), 2.264260, 1e-6);
+    EXPECT_NEAR(curves.at("port_velocity_m_s").at(40).get<double>(), 17.98581, 1e-5);
 }
 
 TEST(DesignerTest, PortVelocityWithoutPortsIsWrittenAsInf) {
     const Outcome outcome = Design({"--ports", "0", "--json", "--curves"});
     ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
-    const std::vector<std::string> velocity = JsonArray(outcome.out, "port_velocity_m_s");
+    const Json velocity = JsonReport(outcome.out).at("curves").at("port_velocity_m_s");
     ASSERT_EQ(velocity.size(), 990u);
-    EXPECT_TRUE(std::all_of(velocity.begin(), velocity.end(), [](const std::string& v) { return v == "\"inf\""; }));
+    EXPECT_TRUE(std::all_of(velocity.begin(), velocity.end(), [](const Json& v) { return v == "inf"; }));
 }
 
 }  // namespace

@@ -14,49 +14,48 @@ namespace {
 
 using namespace test;
 
-double Number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+double Number(const Json& number) { return number.get<double>(); }
 
-// The text of the JSON value after "key": up to its closing bracket, for the ranges.
-std::string RangesOf(const std::string& json) {
-    const std::string marker = "\"excursion_limited_hz\":";
-    const std::size_t first = json.find(marker) + marker.size();
-    const std::size_t end = json.find("]]", first);
-    return json.substr(first, end == std::string::npos ? json.find(']', first) + 1 - first : end + 2 - first);
-}
+Json FiguresOf(const Outcome& outcome) { return JsonReport(outcome.out).at("figures"); }
 
 TEST(FiguresReport, JsonCarriesTheStartupFigures) {
     const Outcome outcome = Design({"--json"});
     ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
-    EXPECT_NE(outcome.out.find("},\"figures\":{\"min_port_diameter\":"), std::string::npos);
-    EXPECT_NEAR(Number(JsonValue(outcome.out, "min_port_diameter")), 15.9107, 1e-4);
+    const Json report = JsonReport(outcome.out);
+    // The figures follow the results, the minimum port diameter first.
+    EXPECT_EQ(KeyBefore(report, "figures"), "results");
+    const Json& figures = report.at("figures");
+    EXPECT_EQ(Keys(figures).at(0), "min_port_diameter");
+    EXPECT_NEAR(Number(figures.at("min_port_diameter")), 15.9107, 1e-4);
     // 345 / (2 (0.445418816 + 0.732 * 0.16)) Hz.
-    EXPECT_NEAR(Number(JsonValue(outcome.out, "port_resonance_hz")), 306.64551, 1e-3);
-    EXPECT_NEAR(Number(JsonValue(outcome.out, "peak_port_velocity_m_s")), 22.9154, 1e-4);
-    EXPECT_EQ(JsonValue(outcome.out, "peak_port_velocity_hz"), "36");
-    EXPECT_EQ(RangesOf(outcome.out), "[[10,43],[64,90]]");
+    EXPECT_NEAR(Number(figures.at("port_resonance_hz")), 306.64551, 1e-3);
+    EXPECT_NEAR(Number(figures.at("peak_port_velocity_m_s")), 22.9154, 1e-4);
+    EXPECT_EQ(figures.at("peak_port_velocity_hz"), 36);
+    EXPECT_EQ(figures.at("excursion_limited_hz"), Json::parse("[[10,43],[64,90]]"));
 }
 
 TEST(FiguresReport, EnglishDiameterIsInInchesAndRangesCanBeNone) {
     const Outcome english = Design({"--json", "--units", "english"});
-    EXPECT_NEAR(Number(JsonValue(english.out, "min_port_diameter")), 15.9107 / 2.54, 1e-4);
+    EXPECT_NEAR(Number(FiguresOf(english).at("min_port_diameter")), 15.9107 / 2.54, 1e-4);
     // Without ports no port carries the air: the velocity is infinite, written as the report writes it.
     const Outcome noPorts = Design({"--json", "--ports", "0"});
     ASSERT_EQ(noPorts.status, kExitSuccess) << noPorts.err;
-    EXPECT_EQ(JsonValue(noPorts.out, "peak_port_velocity_m_s"), "\"inf\"");
+    EXPECT_EQ(FiguresOf(noPorts).at("peak_port_velocity_m_s"), "inf");
     EXPECT_NE(Design({"--ports", "0"}).out.find("\nPeak port velocity at Pmax: inf m/s\n"), std::string::npos);
     // At 1 W the heat limits everywhere: the thermal limit lies 27 dB lower than at 500 W.
     const Outcome cool = Design({"--json", "--pmax", "1"});
-    EXPECT_EQ(RangesOf(cool.out), "[]");
+    EXPECT_EQ(FiguresOf(cool).at("excursion_limited_hz"), Json::array());
     EXPECT_NE(Design({"--pmax", "1"}).out.find("Excursion limits the output nowhere\n"), std::string::npos);
 }
 
 TEST(FiguresReport, CurvesCarryGroupDelayAndTheLowerLimit) {
     const Outcome outcome = Design({"--json", "--curves"});
     ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
-    const std::vector<std::string> delay = JsonArray(outcome.out, "group_delay_ms");
-    const std::vector<std::string> maximum = JsonArray(outcome.out, "max_output_db");
-    const std::vector<std::string> excursion = JsonArray(outcome.out, "excursion_limit_db");
-    const std::vector<std::string> thermal = JsonArray(outcome.out, "thermal_limit_db");
+    const Json curves = JsonReport(outcome.out).at("curves");
+    const Json& delay = curves.at("group_delay_ms");
+    const Json& maximum = curves.at("max_output_db");
+    const Json& excursion = curves.at("excursion_limit_db");
+    const Json& thermal = curves.at("thermal_limit_db");
     ASSERT_EQ(delay.size(), 990u);
     ASSERT_EQ(maximum.size(), 990u);
     // The start-up design's group delay at 10, 30, 50 and 100 Hz (samples 0, 20, 40, 90).

@@ -14,6 +14,7 @@
 
 namespace {
 
+using resonara::test::Json;
 using resonara::test::ReadAll;
 
 struct ProgramOutcome {
@@ -41,7 +42,7 @@ ProgramOutcome RunProgram(const std::string& arguments) {
 TEST(ProgramTest, ArgumentsReachTheDesignerAndItsStatusTheShell) {
     const ProgramOutcome narrowPort = RunProgram("--dp ' 15.9 ' --json");
     EXPECT_EQ(narrowPort.status, 0);
-    EXPECT_NE(narrowPort.out.find("\"port_warning\":true"), std::string::npos);
+    EXPECT_EQ(resonara::test::JsonReport(narrowPort.out).at("port_warning"), true);
     EXPECT_EQ(narrowPort.err, "");
 
     const ProgramOutcome zeroQts = RunProgram("--qts=0");
@@ -169,9 +170,14 @@ TEST(ProgramTest, BatchReadsStandardInput) {
     std::ofstream(input) << "{\"Fs\": 30}\n{\"Qts\": 0}\n";
     const ProgramOutcome batch = RunProgram("--batch --gain 1 <'" + input + "'");
     EXPECT_EQ(batch.status, 2);
-    EXPECT_EQ(batch.out.substr(0, 22), "{\"inputs\":{\"Qts\":0.342");
-    EXPECT_NE(batch.out.find("\n{\"line\":2,\"error\":\"Calculation Stopped: Qts can't equal 0\"}\n"),
-              std::string::npos);
+    const std::vector<Json> lines = resonara::test::JsonLines(batch.out);
+    ASSERT_EQ(lines.size(), 2u);
+    // The report leads with the inputs, Qts first.
+    EXPECT_EQ(resonara::test::Keys(lines[0]).at(0), "inputs");
+    EXPECT_EQ(resonara::test::Keys(lines[0].at("inputs")).at(0), "Qts");
+    EXPECT_EQ(lines[0].at("inputs").at("Qts"), 0.342);
+    EXPECT_EQ(lines[1], Json::parse(R"({"line":2,"error":"Calculation Stopped: Qts can't equal 0"})"));
+    EXPECT_EQ(batch.out.back(), '\n');
     EXPECT_EQ(batch.err, "");
     std::remove(input.c_str());
 }
