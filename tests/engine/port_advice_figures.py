@@ -87,9 +87,11 @@ def advice(d):
     return ("none",)
 
 
+STARTUP = {"Fb": 50.1253128, "Vf": 42.6770744, "Vr": 55.3708, "Dmin1": 15.910723038326807}
 S07 = {"Fb": 46.8487396, "Vf": 30.8596516, "Vr": 39.9000435, "Dmin1": 12.962400601041226}
 S05 = {"Fb": 65.5882339, "Vf": 15.7447205, "Vr": 17.8027134, "Dmin1": 11.916629385691005}
 CASES = {
+    "the start-up design": dict(STARTUP, Dp=16, ports=1, wall=1.8),
     "Dp 13 in its own box": dict(S07, Dp=13, ports=1, wall=1.8),
     "S 0.5, Dp 16 in its own box": dict(S05, Dp=16, ports=1, wall=1.8),
     "Dp 16 in a narrow space": dict(S07, Dp=16, ports=1, wall=1.8, space=(25.6, 83.6, 100)),
@@ -99,3 +101,10 @@ CASES = {
 
 for name, d in CASES.items():
     print(name, advice(d))
+
+# The two-port design the first advice gives, in its own box: the row of two
+# tubes of 9.8, split against both ends of the length to clear the driver's
+# hole of 19.87, 9.8 / 2 from either end and half the chamber's depth from the front.
+two = dict(S07, Dp=9.8, ports=2)
+length, width, depth = box_calculator(two, 9.8, port_length(9.8, 2, two["Fb"], two["Vf"]), 2)["front"]
+print("two ports: front chamber", length, width, depth, "holes", [[4.9, depth / 2], [length - 4.9, depth / 2]])
