@@ -239,9 +239,10 @@ TEST(DesignerTest, HelpNamesEveryOptionAndTheExitStatuses) {
     EXPECT_EQ(outcome.status, kExitSuccess);
     EXPECT_EQ(outcome.err, "");
     for (const char* option :
-         {"--qts",  "--qes", "--fs",    "--vas",  "--pmax",    "--diameter", "--xmax",  "--dp",      "--ports",
-          "--gain", "--s ",  "--units", "--json", "--curves",  "--csv",      "--box",   "--addl-vf", "--addl-vr",
-          "--svg",  "--png", "--mode",  "--help", "--version", "--design",   "--batch", "--region",  "--compare"}) {
+         {"--qts",     "--qes",     "--fs",      "--vas",   "--pmax", "--diameter", "--xmax",    "--dp",
+          "--ports",   "--gain",    "--s ",      "--units", "--json", "--curves",   "--csv",     "--box",
+          "--addl-vf", "--addl-vr", "--svg",     "--png",   "--mode", "--help",     "--version", "--design",
+          "--batch",   "--region",  "--compare", "--build", "--wall", "--space",    "--cutout"}) {
         EXPECT_NE(outcome.out.find(option), std::string::npos) << option;
     }
     EXPECT_NE(outcome.out.find("Exit status"), std::string::npos);
