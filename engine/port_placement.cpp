@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace resonara {
 namespace {
@@ -52,8 +53,23 @@ bool InFrontOfDriver(const Span& tube, const InnerBox& inner, double driverHole)
 
 // How the tubes stand along the row's side: centred; as one row against its
 // end (the front for a row along the depth, away from the baffle); or split
-// in two rows against its two ends, the larger half at the end.
-enum class RowStand { Centred, AtTheEnd, Split };
+// in two rows against its two ends, the larger half at the end. Against a
+// wall they keep a board's thickness from it, room for the tube's own wall
+// and for fixing it, or else stand right against it.
+enum class RowShape { Centred, AtTheEnd, Split };
+
+struct RowStand {
+    RowShape shape;
+    bool offTheWalls;
+};
+
+// Tried in this order while a tube stands in front of the driver's hole.
+constexpr RowStand kRowStands[] = {
+    {RowShape::AtTheEnd, true},
+    {RowShape::Split, true},
+    {RowShape::AtTheEnd, false},
+    {RowShape::Split, false},
+};
 
 // The tubes in the front chamber, each from its hole on the wall's outer face.
 struct TubeRow {
@@ -64,6 +80,10 @@ struct TubeRow {
     double thickness;
     PortTubes tubes;
     std::size_t count;
+
+    double Side() const { return Along(chamber, row); }
+    // How long `n` tubes one Dp apart are.
+    double Length(std::size_t n) const { return (2 * static_cast<double>(n) - 1) * tubes.Dp; }
 
     // The centre of a tube whose near edge lies `start` along the row's side.
     BoxPoint Centre(double start) const {
@@ -79,19 +99,28 @@ struct TubeRow {
         for (std::size_t i = 0; i < n; ++i) centres.push_back(Centre(start + 2 * tubes.Dp * static_cast<double>(i)));
     }
 
-    // Where a row of `n` tubes starts when it stands against the far end of the side.
-    double FarEnd(std::size_t n) const { return Along(chamber, row) - (2 * static_cast<double>(n) - 1) * tubes.Dp; }
-
-    std::vector<BoxPoint> Centres(RowStand stand) const {
+    std::vector<BoxPoint> Centred() const {
         std::vector<BoxPoint> centres;
-        switch (stand) {
-            case RowStand::Centred: Add(centres, count, FarEnd(count) / 2); break;
-            case RowStand::AtTheEnd: Add(centres, count, row == BoxAxis::Depth ? 0 : FarEnd(count)); break;
-            case RowStand::Split:
-                Add(centres, count / 2, 0);
-                Add(centres, count - count / 2, FarEnd(count - count / 2));
-                break;
+        Add(centres, count, (Side() - Length(count)) / 2);
+        return centres;
+    }
+
+    // The tubes standing so, or nothing when they do not fit the side that way
+    // with a Dp between the two halves of a split row.
+    std::optional<std::vector<BoxPoint>> Standing(const RowStand& stand) const {
+        const double room = stand.offTheWalls ? thickness : 0;
+        std::vector<BoxPoint> centres;
+        if (stand.shape == RowShape::AtTheEnd) {
+            if (!(Length(count) + room <= Side())) return std::nullopt;
+            Add(centres, count, row == BoxAxis::Depth ? room : Side() - room - Length(count));
+            return centres;
         }
+        const std::size_t low = count / 2;
+        const std::size_t high = count - low;
+        const double gap = low > 0 ? tubes.Dp : 0;
+        if (!(room + Length(low) + gap + Length(high) + room <= Side())) return std::nullopt;
+        Add(centres, low, room);
+        Add(centres, high, Side() - room - Length(high));
         return centres;
     }
 
@@ -145,11 +174,11 @@ PortPlacement PlacePorts(const InnerBox& inner, const CutList& boards, double wa
     placement.along = longest.along;
     placement.row = middle;
     placement.board = longest.board;
-    placement.centres = row.Centres(RowStand::Centred);
-    for (const RowStand stand : {RowStand::AtTheEnd, RowStand::Split}) {
+    placement.centres = row.Centred();
+    for (const RowStand& stand : kRowStands) {
         if (!row.AnyInFrontOfDriver(placement.centres, inner, driverHole)) break;
-        std::vector<BoxPoint> moved = row.Centres(stand);
-        if (!row.AnyInFrontOfDriver(moved, inner, driverHole)) placement.centres = std::move(moved);
+        std::optional<std::vector<BoxPoint>> moved = row.Standing(stand);
+        if (moved && !row.AnyInFrontOfDriver(*moved, inner, driverHole)) placement.centres = std::move(*moved);
     }
     const Board& board = BoardOf(boards, placement.board);
     for (const BoxPoint& centre : placement.centres) placement.holes.push_back(board.On(centre));

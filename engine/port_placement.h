@@ -17,12 +17,12 @@ inline constexpr std::size_t kMaxPlacedPorts = 16;
 // it; they stand in a row along the chamber's middle side, one port diameter
 // apart, centred on the chamber's shortest side. The row is centred on the
 // wall too, unless a tube would then stand in front of the driver's hole (a
-// hole centred on the inner baffle): then the row stands against the end of
-// the wall, at the front when the row runs along the depth, away from the
-// baffle, and otherwise at the right or the top; and if a tube still stands
-// in front of the hole, the row splits in two against both ends, the larger
-// half at that end. Where every way leaves a tube in front of the hole, the
-// row stays centred.
+// hole centred on the inner baffle). Then it moves to the first of these that
+// clears the hole: against the end of the wall (at the front when the row runs
+// along the depth, away from the baffle, otherwise at the right or the top);
+// split in two against both ends, the larger half at that end; each a board's
+// thickness from the walls, then right against them. Where none clears the
+// hole, the row stays centred.
 // The wall is the right side for a port along the length, the top for one
 // along the width and the front for one along the depth; on a tie the depth
 // goes before the width and the width before the length.

@@ -61,9 +61,9 @@ const PlacementCase kCases[] = {
      BoardName::Top,
      {{10, 10}, {20, 10}, {30, 10}}},
     // A driver's hole of 20 centred at (20, 30) and a tube reaching 30 - 2 = 28 down
-    // from the top (to 32): centred at 20 the tube of 10 stands in front of it; at
-    // the right end (35, its left side at 30) it is 10 across and 2 up from the
-    // hole's centre, outside its radius of 10.
+    // from the top (to 32): centred at 20 the tube of 10 stands in front of it, and
+    // 2 off the right side (28 to 38) too; right against it (35, its left side at
+    // 30) it is 10 across and 2 up from the hole's centre, outside its radius of 10.
     {"one port moved clear of the driver",
      {40, 60, 20, 30},
      {1, 10, 30},
@@ -71,8 +71,19 @@ const PlacementCase kCases[] = {
      BoxAxis::Width,
      BoardName::Top,
      {{35, 10}}},
-    // Two tubes: centred (10, 30) and at the right end (15, 35) one stands in
-    // front of the hole; split against both ends (5, 35) both clear it.
+    // 50 across, the hole at (25, 30): a board's thickness off the right side the
+    // tube (38 to 48) keeps 13 from the hole's centre, more than its radius of 10.
+    {"one port moved clear, off the side",
+     {50, 60, 20, 30},
+     {1, 10, 30},
+     20,
+     BoxAxis::Width,
+     BoardName::Top,
+     {{43, 10}}},
+    // Two tubes: centred (10, 30) and at the right end (15, 35), a board's
+    // thickness off the walls or not, one stands in front of the hole; split
+    // 2 off both sides (7, 33) one tube's edge comes 8 from the hole's centre;
+    // split right against the sides (5, 35) both clear it.
     {"two ports split either side of the driver",
      {40, 60, 20, 30},
      {2, 10, 30},
