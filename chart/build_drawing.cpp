@@ -1,7 +1,6 @@
 #include "chart/build_drawing.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -49,12 +48,6 @@ constexpr int kScaleBarMax_px = 120;
 constexpr int kScaleBarLeft_px = 380;
 constexpr int kScaleBarY_px = 13;
 constexpr int kScaleBarTick_px = 4;
-
-std::string ShortNumber(double value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
-}
 
 bool Drawable(const BuildPlan& plan) {
     const InnerBox& inner = plan.inner;
@@ -171,7 +164,7 @@ void DrawScaleBar(Surface& surface, const BuildPlan& plan, double pxPerUnit) {
         surface.LineTo(x, kScaleBarY_px + kScaleBarTick_px);
     }
     surface.SelectPen(previous);
-    surface.TextOut(right + kMargin_px, kTitleTop_px, ShortNumber(length) + " " + std::string(DrawnUnit(plan)));
+    surface.TextOut(right + kMargin_px, kTitleTop_px, DrawnNumber(length) + " " + std::string(DrawnUnit(plan)));
 }
 
 void DrawCutList(Surface& surface, const BuildPlan& plan) {

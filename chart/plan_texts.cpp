@@ -19,15 +19,9 @@ std::string Place(const BuildPlan& plan, const Board& board, const std::array<do
            std::string(StartEdge(board.alongB)) + " " + DrawnLength(plan, at[1]);
 }
 
-std::string Count(double count) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, count).ptr;
-    return std::string(text, end);
-}
-
 std::string PortsLine(const BuildPlan& plan) {
     const std::string board = BoardWord(plan, plan.placement.board);
-    return "Ports: " + Count(plan.ports) + " of " + DrawnLength(plan, plan.Dp) + " inside, " +
+    return "Ports: " + DrawnNumber(plan.ports) + " of " + DrawnLength(plan, plan.Dp) + " inside, " +
            DrawnLength(plan, plan.Lp) + " long, flush with the " + board + "'s outer face";
 }
 
@@ -55,8 +49,8 @@ void FitLines(const BuildPlan& plan, std::vector<std::string>& lines) {
 std::string AdviceLine(const BuildPlan& plan, const PortAdvice& advice) {
     switch (advice.change) {
         case PortChange::MorePorts:
-            return "Advice: " + Count(advice.ports) + " ports of Dp " + DrawnLength(plan, advice.Dp) + ", each Lp " +
-                   DrawnLength(plan, advice.Lp);
+            return "Advice: " + DrawnNumber(advice.ports) + " ports of Dp " + DrawnLength(plan, advice.Dp) +
+                   ", each Lp " + DrawnLength(plan, advice.Lp);
         case PortChange::SmallerDp:
             return "Advice: Dp " + DrawnLength(plan, advice.Dp) + ", Lp " + DrawnLength(plan, advice.Lp);
         case PortChange::Slot:
@@ -71,13 +65,19 @@ std::string AdviceLine(const BuildPlan& plan, const PortAdvice& advice) {
 
 }  // namespace
 
+std::string DrawnNumber(double value) {
+    char text[32];
+    auto* const end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
 std::string_view DrawnUnit(const BuildPlan& plan) { return plan.english ? "in" : "cm"; }
 
 std::string DrawnLength(const BuildPlan& plan, double length) {
     if (!std::isfinite(length)) return std::isnan(length) ? "nan" : (length > 0 ? "inf" : "-inf");
     char text[64];
     const int decimals = plan.english ? kEnglishDecimals : kMetricDecimals;
-    const auto end = std::to_chars(text, text + sizeof text, length, std::chars_format::fixed, decimals).ptr;
+    auto* const end = std::to_chars(text, text + sizeof text, length, std::chars_format::fixed, decimals).ptr;
     return std::string(text, end);
 }
 

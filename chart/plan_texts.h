@@ -12,6 +12,9 @@ namespace resonara {
 
 std::string DrawnLength(const BuildPlan& plan, double length);
 
+// The shortest text that reads back as the number: "2", "0.5".
+std::string DrawnNumber(double value);
+
 // "cm" | "in"
 std::string_view DrawnUnit(const BuildPlan& plan);
 
