@@ -50,11 +50,8 @@ constexpr int kScaleBarY_px = 13;
 constexpr int kScaleBarTick_px = 4;
 
 bool Drawable(const BuildPlan& plan) {
-    const InnerBox& inner = plan.inner;
-    for (const double size : {inner.length, inner.width, inner.frontDepth, inner.rearDepth, plan.wall}) {
-        if (!std::isfinite(size) || size < 0) return false;
-    }
-    return inner.length > 0 && inner.width > 0 && std::isfinite(plan.driverHole.diameter);
+    return CanBeBuilt(plan.inner) && std::isfinite(plan.wall) && plan.wall >= 0 &&
+           std::isfinite(plan.driverHole.diameter);
 }
 
 void FillPage(Surface& surface) { FillRect(surface, {0, 0, kChartImageWidth_px, kChartImageHeight_px}, kPageWhite); }

@@ -46,13 +46,15 @@ void FitLines(const BuildPlan& plan, std::vector<std::string>& lines) {
     }
 }
 
+// An advised diameter is a whole step of a tenth of a cm or a sixteenth of an
+// inch, written as it is ("5.125"), not cut to the drawing's precision.
 std::string AdviceLine(const BuildPlan& plan, const PortAdvice& advice) {
     switch (advice.change) {
         case PortChange::MorePorts:
-            return "Advice: " + DrawnNumber(advice.ports) + " ports of Dp " + DrawnLength(plan, advice.Dp) +
-                   ", each Lp " + DrawnLength(plan, advice.Lp);
+            return "Advice: " + DrawnNumber(advice.ports) + " ports of Dp " + DrawnNumber(advice.Dp) + ", each Lp " +
+                   DrawnLength(plan, advice.Lp);
         case PortChange::SmallerDp:
-            return "Advice: Dp " + DrawnLength(plan, advice.Dp) + ", Lp " + DrawnLength(plan, advice.Lp);
+            return "Advice: Dp " + DrawnNumber(advice.Dp) + ", Lp " + DrawnLength(plan, advice.Lp);
         case PortChange::Slot:
             return "Advice: a slot port " + DrawnLength(plan, advice.slotWidth) + " x " +
                    DrawnLength(plan, advice.slotHeight) + ", " + DrawnLength(plan, advice.slotLength) +

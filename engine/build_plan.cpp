@@ -32,7 +32,8 @@ BuildPlan PlanBuild(const BoxDesign& design, const BoxCalculation& box, const Bu
     plan.placement =
         PlacePorts(plan.inner, plan.boards, choices.wall, {box.Ports, box.Dp, box.Lp}, plan.driverHole.diameter);
     plan.fit = CheckBoxPortFit(box, choices.space, choices.wall);
-    if (!plan.fit.Fits()) plan.advice = AdvisePort(design, box, choices.space, choices.wall);
+    // A box that cannot be built has no port to change.
+    if (!plan.fit.Fits() && CanBeBuilt(plan.inner)) plan.advice = AdvisePort(design, box, choices.space, choices.wall);
     if (choices.space) plan.fitsSpace = FitsSpace(ShapeInSpace(*choices.space, choices.wall, box), *choices.space);
     return plan;
 }

@@ -42,7 +42,7 @@ struct BuildPlan {
     double ports = 0;
     PortPlacement placement;
     PortFit fit;
-    std::optional<PortAdvice> advice;  // when the port does not fit
+    std::optional<PortAdvice> advice;  // when the port does not fit a box that can be built
     std::optional<bool> fitsSpace;     // when built into a space
 };
 

@@ -33,6 +33,10 @@ struct InnerBox {
     BoxPoint FrontChamber() const { return {length, width, frontDepth}; }
 };
 
+// Whether a box of these sizes can be built: all finite, the face and the
+// front chamber of some size, the rear chamber of none or more.
+bool CanBeBuilt(const InnerBox& inner);
+
 // The box the Box Calculator gives: its Length, Width and the two depths.
 InnerBox InnerBoxOf(const BoxCalculation& box);
 

@@ -75,5 +75,15 @@ TEST(BuildPlanTest, BoxInASpace) {
     EXPECT_FALSE(*PlanBuild(Cone(20), HandBox(), {2, Space{50, 60, 31}, std::nullopt}).fitsSpace);
 }
 
+// Walls of 2 in a space 3 wide leave no inside: the ports cannot fit, and
+// there is no box to advise on.
+TEST(BuildPlanTest, NoAdviceForABoxThatCannotBeBuilt) {
+    const BuildPlan plan = PlanBuild(Cone(20), HandBox(), {2, Space{3, 60, 70}, std::nullopt});
+    EXPECT_FALSE(CanBeBuilt(plan.inner));
+    EXPECT_FALSE(plan.fit.Fits());
+    EXPECT_FALSE(plan.advice.has_value());
+    EXPECT_FALSE(*plan.fitsSpace);
+}
+
 }  // namespace
 }  // namespace resonara
