@@ -48,7 +48,8 @@ std::optional<std::string> CsvContents(const DesignerOptions& options, std::span
 
 // The chart as an SVG picture of the region of the main window's client area
 // that the options ask for: the run's chart in its graph mode, or with
-// --compare the overlay of the runs in the options' mode.
+// --compare the overlay of the runs in the options' mode; with --build the
+// drawing of the run's box instead, on the whole area.
 std::optional<std::string> ChartSvg(const DesignerOptions& options, std::span<const NamedRun> runs, std::string& error);
 // The same chart as a PNG image, painted as the window paints it by the
 // painter library, loaded the first time a picture is asked for.
