@@ -1,13 +1,16 @@
 #include "chart/chart_picture.h"
 
 #include "chart/main_window_paint.h"
+#include "chart/build_drawing.h"
 
 namespace resonara {
 
 // A single design's picture is painted by the main window's own paint, so
 // that it shows whatever the window shows.
 void DrawChartPicture(Surface& surface, const ChartPicture& picture) {
-    if (picture.design != nullptr) {
+    if (picture.build != nullptr) {
+        DrawBuildPlan(surface, *picture.build);
+    } else if (picture.design != nullptr) {
         PictureWindow window;
         PaintMainWindow(window, surface, *picture.design);
     } else {

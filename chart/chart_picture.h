@@ -6,13 +6,15 @@
 #include "chart/overlay_chart.h"
 #include "chart/surface.h"
 #include "engine/box_design.h"
+#include "engine/build_plan.h"
 
 namespace resonara {
 
 // What a picture of the chart shows: the chart of one record as the main
-// window draws it, or several designs on one overlay chart, and the part of
-// the window's client area the picture is cut to.
+// window draws it, or several designs on one overlay chart, or the drawing of
+// a box to build, and the part of the window's client area the picture is cut to.
 struct ChartPicture {
+    const BuildPlan* build = nullptr;        // the drawing of this plan, or, when null,
     const BoxDesign* design = nullptr;       // the window's chart of this record, or, when null,
     std::span<const OverlayDesign> overlay;  // these designs on one chart
     GraphMode overlayMode = GraphMode::Output;

@@ -17,7 +17,8 @@ inline constexpr const char* kChartPngEntryPoint = "resonara_paint_chart_png";
 // window's client area: the whole 768 x 554 pixels are painted, the window's
 // background colour with the chart painted by the window's own surface, and
 // the region cut out, pixel for pixel what the window shows there for the
-// same record. Runs without a display: when the process has no Qt
+// same record; the drawing of a box to build paints its own white page over
+// all of it. Runs without a display: when the process has no Qt
 // application, one is made for the call on the offscreen platform, whatever
 // QT_QPA_PLATFORM names, and ended before it returns; Qt's messages are kept
 // off standard error meanwhile. Returns true with the encoded picture in

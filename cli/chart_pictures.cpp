@@ -5,8 +5,9 @@
 namespace resonara {
 namespace {
 
+// A drawing of the box to build fills the whole picture.
 Rect RegionOf(const DesignerOptions& options) {
-    if (options.Region() == PictureRegion::Chart) return ChartRegion();
+    if (options.Region() == PictureRegion::Chart && !options.build) return ChartRegion();
     return {0, 0, kChartImageWidth_px, kChartImageHeight_px};
 }
 
@@ -14,6 +15,10 @@ Rect RegionOf(const DesignerOptions& options) {
 
 PictureOfRuns::PictureOfRuns(const DesignerOptions& options, std::span<const NamedRun> runs) {
     picture_.region = RegionOf(options);
+    if (options.build) {
+        picture_.build = &*runs.front().run.build;
+        return;
+    }
     if (!options.Compares()) {
         picture_.design = &runs.front().run.design;
         return;

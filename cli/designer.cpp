@@ -47,7 +47,7 @@ struct FileOutput {
 };
 
 constexpr FileOutput kFileOutputs[] = {
-    {"--csv", &DesignerOptions::csvPath, CurvesCsv},
+    {"--csv", &DesignerOptions::csvPath, CsvContents},
     {"--svg", &DesignerOptions::svgPath, ChartSvg},
     {"--png", &DesignerOptions::pngPath, ChartPng},
 };

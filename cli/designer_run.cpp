@@ -49,12 +49,17 @@ DesignerRun RunDesign(const DesignerOptions& options) {
     }
     FillSingleFigures(run.design, run.figures);
     // Only the curves show them, and a sweep of thousands of designs need not pay for them.
-    if (options.curves || options.csvPath) {
+    if (options.curves || (options.csvPath && !options.build)) {
         FillFigureCurves(run.design, run.figures);
         run.ratedPower = ComputeRatedPowerCurves(run.design);
     }
+    const BoxCalculation box = OpenBoxCalculator(options, run.design);
+    run.portFit = CheckBoxPortFit(box, options.space, options.Wall());
     if (options.box) {
-        run.box = OpenBoxCalculator(options, run.design);
+        run.box = box;
+    }
+    if (options.build) {
+        run.build = PlanBuild(run.design, box, {options.Wall(), options.space, options.cutout});
     }
     return run;
 }

@@ -9,7 +9,9 @@
 #include "cli/options.h"
 #include "engine/box_calculator.h"
 #include "engine/box_design.h"
+#include "engine/build_plan.h"
 #include "engine/design_figures.h"
+#include "engine/port_fit.h"
 #include "engine/rated_power_curves.h"
 
 namespace resonara {
@@ -22,6 +24,8 @@ struct DesignerRun {
     DesignFigures figures;                     // after a run that was not stopped; its curves when curves are asked for
     RatedPowerCurves ratedPower;               // after a run that was not stopped, when curves are asked for
     std::optional<BoxCalculation> box;         // the Box Calculator opened on the results, when asked for
+    PortFit portFit;                           // of the box the Box Calculator or the space gives, after a run
+    std::optional<BuildPlan> build;            // the plan to build the box, when asked for
 
     // A zero driver value stopped the run at validation.
     bool Stopped() const { return design.calculated == 0; }

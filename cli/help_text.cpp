@@ -46,6 +46,7 @@ std::string FigureLines() {
     std::vector<std::string> phrases;
     for (const FigureRow& figure : kFigureTable) phrases.emplace_back(figure.help);
     phrases.emplace_back("the ranges in whole Hz where the cone's excursion, not the heat, limits the output");
+    phrases.emplace_back(R"("port_fits", whether the ports fit the box's front chamber)");
     std::string sentence = "are";
     for (std::size_t i = 0; i < phrases.size(); ++i) {
         sentence += (i == 0 ? " " : i + 1 == phrases.size() ? ", and " : ", ") + phrases[i];
@@ -82,12 +83,13 @@ std::string HelpText() {
            OptionLine("--s 0.5|0.6|0.7", "alignment option S (default 0.7)") +
            OptionLine("--units metric|english", "unit system of inputs and results (default metric)") +
            OptionLine("--design FILE", "take the design from FILE, a JSON object with any keys of the") +
-           OptionLine("", R"("inputs" that --json writes, and "name"; options given override it)") +
+           OptionLine("", R"("inputs" that --json writes, and "name", or a whole --json line;)") +
+           OptionLine("", "options given override it") +
            "\n"
            "Batch:\n" +
            OptionLine("--batch", "read one design object per line from standard input and write one") +
            OptionLine("", "--json line for each, in order; the options are every line's defaults") +
-           OptionLine("", "and --curves, --box, --addl-vf, --addl-vr apply to every line; a line") +
+           OptionLine("", "and --curves, --box, --build and its options apply to every line; a line") +
            OptionLine("", R"(that fails gives {"line": N, "error": "..."} and the rest go on)") +
            "\n"
            "Output:\n" +
@@ -96,12 +98,28 @@ std::string HelpText() {
            OptionLine("", "999 Hz: output, excursion and thermal limits in dB, cone excursion in mm") +
            OptionLine("", "and port air velocity in m/s at Pmax, group delay in ms and the usable") +
            OptionLine("", "maximum output (the lower limit) in dB") +
-           OptionLine("--csv FILE", "also write the curves to FILE as CSV") +
+           OptionLine("--csv FILE", "also write the curves to FILE as CSV (with --build, the cut list)") +
            "\n"
            "Box Calculator (volumes in liters or in3 as the units in force):\n" +
            OptionLine("--box", "add the box figures: port volume, totals, length, width, depths") +
-           OptionLine("--addl-vf N", "with --box, additional front chamber volume (default 0)") +
-           OptionLine("--addl-vr N", "with --box, additional rear chamber volume (default 0)") +
+           OptionLine("--addl-vf N", "with --box or --build, additional front chamber volume (default 0)") +
+           OptionLine("--addl-vr N", "with --box or --build, additional rear chamber volume (default 0)") +
+           "\n"
+           "Building the box (lengths in cm or in as the units in force):\n" +
+           OptionLine("--build", "add a plan to build the Box Calculator's box: the inside and outside") +
+           OptionLine("", "sizes, a cut list (front and back overlap the sides, top and bottom sit") +
+           OptionLine("", "between the sides, the inner baffle inside them), the driver's hole, the") +
+           OptionLine("", "ports' holes and whether the ports fit the front chamber, with advice") +
+           OptionLine("", "when they do not; --csv writes the cut list and --svg and --png a") +
+           OptionLine("", "drawing of the box instead of the chart") +
+           OptionLine("--wall T", "with --build, the thickness of every board (default " +
+                                      FormatDouble(kDefaultWall_cm) + " cm | " + FormatDouble(kDefaultWall_in) +
+                                      " in)") +
+           OptionLine("--space WxHxD", "with --build, build into a space of this outer width, height and") +
+           OptionLine("", "depth: the box takes its inner width and height and the depth the") +
+           OptionLine("", "chambers need") +
+           OptionLine("--cutout N", "with --build, the driver's cut-out diameter from its data sheet") +
+           OptionLine("", "(default the cone's Diameter)") +
            "\n"
            "Chart (as the main window draws it after the calculation):\n" +
            OptionLine("--svg FILE", "write the chart to FILE as SVG") +
@@ -127,7 +145,8 @@ std::string HelpText() {
            " characters is refused.\n"
            "\n"
            "Exit status:\n"
-           "  0   results written; a port-diameter warning is reported but is no failure\n"
+           "  0   results written; a port-diameter warning, or ports that do not fit the box,\n"
+           "      are reported but are no failure\n"
            "  2   unknown option, missing value or text that is not a number; a bad design file;\n"
            "      more than " +
            std::to_string(kMaxOverlayDesigns) +

@@ -1,6 +1,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/build_report.h"
 #include "cli/json_writer.h"
 #include "cli/reports.h"
 #include "cli/result_fields.h"
@@ -46,7 +47,7 @@ void WriteBox(JsonWriter& json, const BoxCalculation& box) {
     json.EndObject();
 }
 
-void WriteFigures(JsonWriter& json, const DesignFigures& figures) {
+void WriteFigures(JsonWriter& json, const DesignFigures& figures, const PortFit& portFit) {
     json.BeginObject();
     for (const FigureRow& figure : kFigureTable) {
         json.Key(figure.key);
@@ -65,6 +66,8 @@ void WriteFigures(JsonWriter& json, const DesignFigures& figures) {
         json.EndArray();
     }
     json.EndArray();
+    json.Key("port_fits");
+    json.Bool(portFit.Fits());
     json.EndObject();
 }
 
@@ -109,10 +112,14 @@ void WriteJsonReport(std::ostream& out, const DesignerOptions& options, const De
     json.Key("results");
     WriteResults(json, run.design);
     json.Key("figures");
-    WriteFigures(json, run.figures);
+    WriteFigures(json, run.figures, run.portFit);
     if (run.box) {
         json.Key("box");
         WriteBox(json, *run.box);
+    }
+    if (run.build) {
+        json.Key("build");
+        WriteJsonBuild(json, *run.build);
     }
     json.Key("port_warning");
     json.Bool(run.PortWarning());

@@ -138,6 +138,18 @@ std::string ReadWall(DesignerOptions& options, std::string_view name, std::strin
     return {};
 }
 
+std::string ReadCutout(DesignerOptions& options, std::string_view name, std::string_view value) {
+    if (value.size() > kMaxValueLength) {
+        return TooLong(name);
+    }
+    const auto diameter = ParseDouble(value);
+    if (!diameter || !(*diameter > 0) || !std::isfinite(*diameter)) {
+        return std::string(name) + ": " + Quoted(value) + " is not a positive length";
+    }
+    options.cutout = *diameter;
+    return {};
+}
+
 template <std::optional<std::string> DesignerOptions::*path>
 std::string ReadPath(DesignerOptions& options, std::string_view, std::string_view value) {
     options.*path = std::string(value);
@@ -163,6 +175,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--compare", ReadComparePath},
     {"--space", ReadSpace},
     {"--wall", ReadWall},
+    {"--cutout", ReadCutout},
 };
 
 ValueReader FindValueReader(std::string_view name) {
@@ -183,9 +196,10 @@ struct FlagOption {
 };
 
 constexpr FlagOption kFlagOptions[] = {
-    {"--help", &DesignerOptions::help},   {"-h", &DesignerOptions::help},     {"--version", &DesignerOptions::version},
-    {"--batch", &DesignerOptions::batch}, {"--json", &DesignerOptions::json}, {"--curves", &DesignerOptions::curves},
-    {"--box", &DesignerOptions::box},
+    {"--help", &DesignerOptions::help},       {"-h", &DesignerOptions::help},
+    {"--version", &DesignerOptions::version}, {"--batch", &DesignerOptions::batch},
+    {"--json", &DesignerOptions::json},       {"--curves", &DesignerOptions::curves},
+    {"--box", &DesignerOptions::box},         {"--build", &DesignerOptions::build},
 };
 
 const FlagOption* FindFlag(std::string_view name) {
@@ -223,16 +237,27 @@ struct Requirement {
 constexpr Requirement kRequirements[] = {
     {[](const DesignerOptions& o) { return o.curves; }, [](const DesignerOptions& o) { return o.json || o.batch; },
      "--curves needs --json or --batch"},
-    {[](const DesignerOptions& o) { return o.addlVf.has_value(); }, [](const DesignerOptions& o) { return o.box; },
-     "--addl-vf needs --box"},
-    {[](const DesignerOptions& o) { return o.addlVr.has_value(); }, [](const DesignerOptions& o) { return o.box; },
-     "--addl-vr needs --box"},
+    {[](const DesignerOptions& o) { return o.addlVf.has_value(); },
+     [](const DesignerOptions& o) { return o.box || o.build; }, "--addl-vf needs --box or --build"},
+    {[](const DesignerOptions& o) { return o.addlVr.has_value(); },
+     [](const DesignerOptions& o) { return o.box || o.build; }, "--addl-vr needs --box or --build"},
+    {[](const DesignerOptions& o) { return o.space.has_value(); }, [](const DesignerOptions& o) { return o.build; },
+     "--space needs --build"},
+    {[](const DesignerOptions& o) { return o.wall.has_value(); }, [](const DesignerOptions& o) { return o.build; },
+     "--wall needs --build"},
+    {[](const DesignerOptions& o) { return o.cutout.has_value(); }, [](const DesignerOptions& o) { return o.build; },
+     "--cutout needs --build"},
     {[](const DesignerOptions& o) { return o.mode.has_value(); },
      [](const DesignerOptions& o) { return o.svgPath.has_value() || o.pngPath.has_value(); },
      "--mode needs --svg or --png"},
     {[](const DesignerOptions& o) { return o.region.has_value(); },
      [](const DesignerOptions& o) { return o.svgPath.has_value() || o.pngPath.has_value(); },
      "--region needs --svg or --png"},
+    // With --build, --svg and --png draw the box, not the chart.
+    {[](const DesignerOptions& o) { return o.build; }, [](const DesignerOptions& o) { return !o.mode; },
+     "--build cannot use --mode"},
+    {[](const DesignerOptions& o) { return o.build; }, [](const DesignerOptions& o) { return !o.region; },
+     "--build cannot use --region"},
     // A batch writes JSON Lines only; one file per line is a loop's business.
     {[](const DesignerOptions& o) { return o.batch; }, [](const DesignerOptions& o) { return !o.csvPath; },
      "--batch cannot write --csv"},
@@ -243,6 +268,10 @@ constexpr Requirement kRequirements[] = {
     // The curves of several designs are the JSON lines' business.
     {[](const DesignerOptions& o) { return o.Compares(); }, [](const DesignerOptions& o) { return !o.csvPath; },
      "--compare cannot write --csv"},
+    // One drawing is of one box.
+    {[](const DesignerOptions& o) { return o.Compares() && o.build; },
+     [](const DesignerOptions& o) { return !o.svgPath && !o.pngPath; },
+     "--compare with --build cannot write --svg or --png"},
 };
 
 }  // namespace

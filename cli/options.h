@@ -55,6 +55,9 @@ struct DesignerOptions {
     // The space a box must fit (outer width, height and depth) and its walls, cm | in.
     std::optional<Space> space;
     std::optional<double> wall;
+    // A plan to build the box from, with the driver's cut-out diameter (cm | in) when known.
+    bool build = false;
+    std::optional<double> cutout;
     // Design files compared on one chart, in order; the options are the defaults of each.
     std::vector<std::string> comparePaths;
     bool help = false;

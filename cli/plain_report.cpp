@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/build_report.h"
 #include "cli/reports.h"
 #include "cli/result_fields.h"
 #include "engine/figure_table.h"
@@ -67,6 +68,7 @@ void WritePlainReport(std::ostream& out, std::ostream& err, const DesignerRun& r
             out << BoxFigureLabel(field.figure, run.box->english) << ' ' << FormatFloat(*run.box.*field.value) << '\n';
         }
     }
+    if (run.build) WritePlainBuild(out, *run.build);
     for (const std::string& message : run.messages) {
         err << message << '\n';
     }

@@ -21,13 +21,15 @@ struct NamedRun {
 
 // The six results as the window shows them, one "Vf: 42.6771 liters" line
 // each, the design's figures ("Minimum port diameter: 15.9107 cm"), then the
-// Box Calculator's figures when asked for ("Length (cm): 47.4916").
+// Box Calculator's figures when asked for ("Length (cm): 47.4916"), then the
+// build plan when asked for.
 // The text of every message the run showed goes to `err`, so that `out`
 // carries results only.
 void WritePlainReport(std::ostream& out, std::ostream& err, const DesignerRun& run);
 
-// One JSON object: "name" when one is given, "inputs", "results", "figures",
-// when asked for "box", then "port_warning", "messages" and, when asked for, "curves".
+// One JSON object: "name" when one is given, "inputs", "results", "figures"
+// (whether the port fits the box among them), when asked for "box" and
+// "build", then "port_warning", "messages" and, when asked for, "curves".
 void WriteJsonReport(std::ostream& out, const DesignerOptions& options, const DesignerRun& run,
                      std::string_view name = {});
 
@@ -40,10 +42,14 @@ using FileContents = std::optional<std::string> (*)(const DesignerOptions& optio
 // The curves of the one run as CSV, a header row and one row per sample.
 std::optional<std::string> CurvesCsv(const DesignerOptions& options, std::span<const NamedRun> runs,
                                      std::string& error);
+// What --csv writes: the cut list with --build, the curves otherwise.
+std::optional<std::string> CsvContents(const DesignerOptions& options, std::span<const NamedRun> runs,
+                                       std::string& error);
 
 // The chart as an SVG picture of the region of the main window's client area
 // that the options ask for: the run's chart in its graph mode, or with
-// --compare the overlay of the runs in the options' mode.
+// --compare the overlay of the runs in the options' mode; with --build the
+// drawing of the run's box instead, on the whole area.
 std::optional<std::string> ChartSvg(const DesignerOptions& options, std::span<const NamedRun> runs, std::string& error);
 // The same chart as a PNG image, painted as the window paints it by the
 // painter library, loaded the first time a picture is asked for.

@@ -21,6 +21,8 @@ namespace {
 
 using Json = nlohmann::json;
 
+constexpr const char* kInputsKey = "inputs";
+
 // Far more than any design object needs; a larger file (or /dev/zero) is refused unread.
 constexpr std::size_t kMaxDesignFile_bytes = 1 << 20;
 
@@ -113,6 +115,13 @@ DesignRead ReadDesignText(std::string_view text) {
     if (!object.is_object()) {
         read.error = "not a JSON object";
         return read;
+    }
+    // A whole line that --json writes: its inputs and its name are the design.
+    if (const auto inputs = object.find(kInputsKey); inputs != object.end() && inputs->is_object()) {
+        Json design = *inputs;
+        if (const auto name = object.find(std::string(kNameKey)); name != object.end())
+            design[std::string(kNameKey)] = *name;
+        object = std::move(design);
     }
     for (const auto& [key, value] : object.items()) {
         read.error = ReadMember(key, value, read.design);

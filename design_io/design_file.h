@@ -12,8 +12,9 @@
 namespace resonara {
 
 // A design as a JSON object: any of the keys of the "inputs" object that
-// `resonara-cli --json` writes, plus an optional "name". A design file holds
-// one such object; a batch line is one too. No Qt here, so that the window
+// `resonara-cli --json` writes, plus an optional "name"; or a whole line that
+// `--json` writes, whose "inputs" and "name" are taken and the rest left. A
+// design file holds one such object; a batch line is one too. No Qt here, so that the window
 // program can read the same files.
 
 // The alignment option S: its text and the record's flag that selects it.

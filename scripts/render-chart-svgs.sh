@@ -1,8 +1,9 @@
 #!/bin/sh
 # Regenerates docs/chart-output.svg and docs/chart-power.svg: the chart of the
 # start-up design in each graph mode, drawn by the command line exactly as the
-# window draws it; and docs/compare-power.svg, the example designs of
-# docs/examples compared. Build first (make, or cmake --build build); RESONARA_CLI
+# window draws it; docs/compare-power.svg, the example designs of
+# docs/examples compared; and docs/build-plan.svg, the drawing of the box for
+# the driver of docs/examples/datasheet-10in.json. Build first (make, or cmake --build build); RESONARA_CLI
 # names another build of the program.
 set -eu
 
@@ -18,3 +19,6 @@ done
 examples="$root/docs/examples"
 "$cli" --compare "$examples/startup.json" --compare "$examples/startup-4db.json" \
     --compare "$examples/sub12-s05.json" --mode power --svg "$root/docs/compare-power.svg" >/dev/null
+
+# The box to build for a driver taken from its data sheet.
+"$cli" --design "$examples/datasheet-10in.json" --build --svg "$root/docs/build-plan.svg" >/dev/null

@@ -48,6 +48,23 @@ TEST(DesignFileTest, InputsOfAReportReadBackAsTheSameRun) {
     }
 }
 
+// Any line --json writes opens as it stands, its "inputs" and "name" taken and
+// the rest (results, figures, a build plan) left, as a design file, a compared
+// design or a batch line.
+TEST(DesignFileTest, WholeReportLineOpensAsItsInputsAndName) {
+    const std::string named = DesignFile(R"({"name": "sub", "Fs": 30, "Gain": 3, "units": "english"})");
+    const Outcome original = Design({"--compare", named, "--json", "--build"});
+    ASSERT_EQ(original.status, kExitSuccess) << original.err;
+    ASSERT_EQ(original.out.rfind(R"({"name":"sub","inputs":)", 0), 0u);
+    const std::string line = WriteTestFile("line.json", original.out);
+
+    EXPECT_EQ(Design({"--compare", line, "--json", "--build"}).out, original.out);
+    const std::string unnamed = "{" + original.out.substr(original.out.find(R"("inputs")"));
+    EXPECT_EQ(Design({"--design", line, "--json", "--build"}).out, unnamed);
+    EXPECT_EQ(Batch({"--build"}, original.out).out, unnamed);
+    std::remove(line.c_str());
+}
+
 TEST(DesignFileTest, CommandLineOverridesTheFile) {
     const std::string path = DesignFile(R"({"name": "sub", "Fs": 30, "Gain": 3, "s": 0.6, "units": "metric"})");
     const Outcome outcome = Design({"--fs", "24", "--s", "0.7", "--design", path, "--json"});

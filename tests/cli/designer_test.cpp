@@ -195,8 +195,10 @@ TEST(DesignerTest, ErrorsGoToStandardErrorWithStatusTwo) {
         {"unknown unit system", {"--units=si"}, "resonara-cli: --units: \"si\" is not metric or english\n" + tryHelp},
         {"flag with a value", {"--json=1"}, "resonara-cli: --json takes no value\n" + tryHelp},
         {"curves without JSON", {"--curves"}, "resonara-cli: --curves needs --json or --batch\n" + tryHelp},
-        {"additional Vf without box", {"--addl-vf", "2"}, "resonara-cli: --addl-vf needs --box\n" + tryHelp},
-        {"additional Vr without box", {"--addl-vr=2", "--json"}, "resonara-cli: --addl-vr needs --box\n" + tryHelp},
+        {"additional Vf without box", {"--addl-vf", "2"}, "resonara-cli: --addl-vf needs --box or --build\n" + tryHelp},
+        {"additional Vr without box",
+         {"--addl-vr=2", "--json"},
+         "resonara-cli: --addl-vr needs --box or --build\n" + tryHelp},
         {"additional volume as the window reads it",
          {"--box", "--addl-vr", "-0"},
          "resonara-cli: --addl-vr: \"-0\" is not a number\n" + tryHelp},
@@ -205,6 +207,21 @@ TEST(DesignerTest, ErrorsGoToStandardErrorWithStatusTwo) {
          {"--svg", "x.svg", "--mode=both"},
          "resonara-cli: --mode: \"both\" is not output or power\n" + tryHelp},
         {"box takes no value", {"--box=1"}, "resonara-cli: --box takes no value\n" + tryHelp},
+        {"space without a build plan", {"--space", "40x50x60"}, "resonara-cli: --space needs --build\n" + tryHelp},
+        {"wall without a build plan", {"--wall=2"}, "resonara-cli: --wall needs --build\n" + tryHelp},
+        {"cut-out without a build plan", {"--cutout", "20"}, "resonara-cli: --cutout needs --build\n" + tryHelp},
+        {"cut-out of no size",
+         {"--build", "--cutout", "0"},
+         "resonara-cli: --cutout: \"0\" is not a positive length\n" + tryHelp},
+        {"build plan drawn with a chart mode",
+         {"--build", "--svg", "x.svg", "--mode", "power"},
+         "resonara-cli: --build cannot use --mode\n" + tryHelp},
+        {"build plan drawn cut to the chart",
+         {"--build", "--png", "x.png", "--region", "chart"},
+         "resonara-cli: --build cannot use --region\n" + tryHelp},
+        {"compared build plans drawn",
+         {"--compare", "a.json", "--build", "--svg", "x.svg"},
+         "resonara-cli: --compare with --build cannot write --svg or --png\n" + tryHelp},
         // Echoed text stays on one line and cannot pass for results.
         {"control characters in a value",
          {"--fs", "5\n\nVf: 999 liters"},
@@ -235,9 +252,10 @@ TEST(DesignerTest, HelpNamesEveryOptionAndTheExitStatuses) {
     EXPECT_EQ(outcome.status, kExitSuccess);
     EXPECT_EQ(outcome.err, "");
     for (const char* option :
-         {"--qts",  "--qes", "--fs",    "--vas",  "--pmax",    "--diameter", "--xmax",  "--dp",      "--ports",
-          "--gain", "--s ",  "--units", "--json", "--curves",  "--csv",      "--box",   "--addl-vf", "--addl-vr",
-          "--svg",  "--png", "--mode",  "--help", "--version", "--design",   "--batch", "--region",  "--compare"}) {
+         {"--qts",     "--qes",     "--fs",      "--vas",   "--pmax", "--diameter", "--xmax",    "--dp",
+          "--ports",   "--gain",    "--s ",      "--units", "--json", "--curves",   "--csv",     "--box",
+          "--addl-vf", "--addl-vr", "--svg",     "--png",   "--mode", "--help",     "--version", "--design",
+          "--batch",   "--region",  "--compare", "--build", "--wall", "--space",    "--cutout"}) {
         EXPECT_NE(outcome.out.find(option), std::string::npos) << option;
     }
     EXPECT_NE(outcome.out.find("Exit status"), std::string::npos);
