@@ -1,7 +1,7 @@
 #include "chart/chart_picture.h"
 
-#include "chart/main_window_paint.h"
 #include "chart/build_drawing.h"
+#include "chart/main_window_paint.h"
 
 namespace resonara {
 
