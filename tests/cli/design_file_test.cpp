@@ -86,6 +86,9 @@ TEST(DesignFileTest, BadDesignIsRefusedNamingTheKeyOrThePlace) {
         {"malformed on the second line", "{\"Fs\": 24,\n  \"Qts\" 0.3}",
          "line 2, column 11: syntax error while parsing object separator - unexpected number literal; "
          "expected ':'"},
+        // nlohmann's reader would end the text at a NUL byte and take it for {"Fs": 24}.
+        {"a NUL byte", std::string("{\"Fs\": 24}\0{\"Qts\": 0}", 22), "line 1, column 11: NUL byte"},
+        {"a NUL byte on the second line", std::string("{\n  \"Fs\": 24\0}", 14), "line 2, column 11: NUL byte"},
         {"empty file", "",
          "line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a "
          "literal"},

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -84,6 +87,23 @@ TEST(ProgramTest, FailedStandardOutputExitsWithTwo) {
     EXPECT_EQ(ShellStatus(Program() + " >&- 2>'" + err + "'"), 2);
     EXPECT_EQ(ReadAll(err), "resonara-cli: cannot write standard output: Bad file descriptor\n");
     EXPECT_EQ(ShellStatus("echo '{}' | " + Program() + " --batch >/dev/full 2>/dev/null"), 2);
+    std::remove(err.c_str());
+}
+
+// A fifo as a design file is refused at once, with one line: opening it to
+// read would wait for a writer that never comes.
+TEST(ProgramTest, FifoAsADesignFileIsRefusedWithoutWaiting) {
+    const std::string fifo = resonara::test::TestFile("fifo.json");
+    const std::string err = resonara::test::TestFile("err.txt");
+    std::remove(fifo.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string option : {"--design", "--compare"}) {
+        SCOPED_TRACE(option);
+        const std::string prefix = option == "--compare" ? "--compare: " : "";
+        EXPECT_EQ(ShellStatus("timeout 10 " + Program() + " " + option + " '" + fifo + "' 2>'" + err + "'"), 2);
+        EXPECT_EQ(ReadAll(err), "resonara-cli: " + prefix + fifo + ": not a regular file\n");
+    }
+    std::remove(fifo.c_str());
     std::remove(err.c_str());
 }
 
