@@ -107,6 +107,24 @@ TEST(ProgramTest, FifoAsADesignFileIsRefusedWithoutWaiting) {
     std::remove(err.c_str());
 }
 
+// A batch holds one line at a time, and no line longer than a design file
+// may be: under an address space of 256 MiB it reads 512 MiB without a newline.
+TEST(ProgramTest, BatchMemoryStaysBoundedWhateverItsInput) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
+#else
+    const std::string out = resonara::test::TestFile("out.txt");
+    const std::string command = "bash -c \"ulimit -v 262144; (head -c 536870912 /dev/zero; printf '\\\\n{}\\\\n') | " +
+                                Program() + " --batch\" >'" + out + "'";
+    EXPECT_EQ(ShellStatus(command), 2);
+    const std::vector<std::string> lines = resonara::test::SplitLines(ReadAll(out));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], R"({"line":1,"error":"longer than 1048576 bytes"})");
+    EXPECT_EQ(lines[1].rfind(R"({"inputs":)", 0), 0u);
+    std::remove(out.c_str());
+#endif
+}
+
 TEST(ProgramTest, UnreadableStandardInputFailsABatch) {
     const std::string err = resonara::test::TestFile("err.txt");
     EXPECT_EQ(ShellStatus(Program() + " --batch <&- 2>'" + err + "'"), 2);
