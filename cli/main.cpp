@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "cli/designer.h"
-#include "cli/output_file.h"
 
 namespace {
 
@@ -25,7 +24,6 @@ void HoldClosedStandardStreams() {
 
 int main(int argc, char** argv) {
     HoldClosedStandardStreams();
-    resonara::RemoveTemporaryFilesOnSignal();
     // The streams buffer on their own, and a failed write shows on std::cout itself.
     std::ios::sync_with_stdio(false);
     // argc may be 0 when a program is started without even its own name.

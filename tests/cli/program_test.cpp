@@ -90,6 +90,21 @@ TEST(ProgramTest, FailedStandardOutputExitsWithTwo) {
     std::remove(err.c_str());
 }
 
+// The file that standard output goes to is no output file, whatever name
+// reaches it, and neither is the file standard input comes from.
+TEST(ProgramTest, OutputFileThatIsAStandardStreamIsRefusedAndTheStreamsFileKept) {
+    const std::string log = resonara::test::WriteTestFile("log.txt", "important line\n");
+    const std::string err = resonara::test::TestFile("err.txt");
+    EXPECT_EQ(ShellStatus(Program() + " --csv /dev/stdout >>'" + log + "' 2>'" + err + "'"), 2);
+    EXPECT_EQ(ReadAll(log), "important line\n");
+    EXPECT_EQ(ReadAll(err), "resonara-cli: --csv: cannot write \"/dev/stdout\": it is standard output\n");
+    EXPECT_EQ(ShellStatus(Program() + " --svg /proc/self/fd/0 <'" + log + "' 2>'" + err + "'"), 2);
+    EXPECT_EQ(ReadAll(log), "important line\n");
+    EXPECT_EQ(ReadAll(err), "resonara-cli: --svg: cannot write \"/proc/self/fd/0\": it is standard input\n");
+    std::remove(log.c_str());
+    std::remove(err.c_str());
+}
+
 // A fifo as a design file is refused at once, with one line: opening it to
 // read would wait for a writer that never comes.
 TEST(ProgramTest, FifoAsADesignFileIsRefusedWithoutWaiting) {
@@ -104,6 +119,22 @@ TEST(ProgramTest, FifoAsADesignFileIsRefusedWithoutWaiting) {
         EXPECT_EQ(ReadAll(err), "resonara-cli: " + prefix + fifo + ": not a regular file\n");
     }
     std::remove(fifo.c_str());
+    std::remove(err.c_str());
+}
+
+// A file-size limit fails the write as a full disk does: one line, status 2,
+// the temporary file gone, instead of SIGXFSZ ending the program unheard.
+TEST(ProgramTest, FileSizeLimitFailsTheWriteWithOneLine) {
+    const std::filesystem::path folder = resonara::test::TestFile("limited");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string csv = (folder / "c.csv").string();
+    const std::string err = resonara::test::TestFile("err.txt");
+    // 16 blocks of 1024 bytes in bash; the curves take about 140 kB.
+    EXPECT_EQ(ShellStatus("bash -c \"ulimit -f 16; exec " + Program() + " --csv '" + csv + "'\" 2>'" + err + "'"), 2);
+    EXPECT_EQ(ReadAll(err), "resonara-cli: --csv: cannot write \"" + csv + "\": File too large\n");
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    std::filesystem::remove_all(folder);
     std::remove(err.c_str());
 }
 
