@@ -1,6 +1,5 @@
 #include "cli/designer.h"
 
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <istream>
@@ -14,6 +13,7 @@
 
 #include "cli/batch.h"
 #include "cli/designer_run.h"
+#include "cli/fd_output.h"
 #include "cli/help_text.h"
 #include "cli/options.h"
 #include "cli/output_file.h"
@@ -231,12 +231,11 @@ int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
 }  // namespace
 
 int RunDesigner(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
-    errno = 0;
     const int status = Dispatch(args, in, out, err);
-    // A write that failed midway left its reason behind; otherwise the flush gives one.
-    if (out) errno = 0;
     if (!out.flush()) {
-        const int error = errno;
+        // errno is long gone by now; a stream on a file descriptor kept the reason.
+        const auto* fdOutput = dynamic_cast<const FdOutputBuffer*>(out.rdbuf());
+        const int error = fdOutput != nullptr ? fdOutput->Error() : 0;
         return Failure(err, std::string("cannot write standard output") + (error != 0 ? ": " : "") +
                                 (error != 0 ? std::strerror(error) : ""));
     }

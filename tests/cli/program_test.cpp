@@ -90,6 +90,39 @@ TEST(ProgramTest, FailedStandardOutputExitsWithTwo) {
     std::remove(err.c_str());
 }
 
+// A stream's failure names its reason even when a later step of the run set
+// errno otherwise: a batch whose lines fail after its output did, and a
+// closed pipe when SIGPIPE is ignored, so that the write gives EPIPE.
+TEST(ProgramTest, FailedStandardOutputNamesItsReason) {
+    const std::string input = resonara::test::TestFile("lines.jsonl");
+    std::ofstream lines(input);
+    for (int i = 0; i < 1000; ++i) lines << "{\"Qts\": 0, \"Vas\": 1e999}\n";
+    lines.close();
+    const std::string err = resonara::test::TestFile("err.txt");
+    EXPECT_EQ(ShellStatus(Program() + " --batch <'" + input + "' >/dev/full 2>'" + err + "'"), 2);
+    EXPECT_EQ(ReadAll(err), "resonara-cli: cannot write standard output: No space left on device\n");
+
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    close(pipeEnds[0]);
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGPIPE, SIG_IGN);
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        freopen(input.c_str(), "r", stdin);
+        freopen(err.c_str(), "w", stderr);
+        execl(RESONARA_CLI, RESONARA_CLI, "--batch", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    int raw = 0;
+    waitpid(child, &raw, 0);
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
+    EXPECT_EQ(ReadAll(err), "resonara-cli: cannot write standard output: Broken pipe\n");
+    std::remove(input.c_str());
+    std::remove(err.c_str());
+}
+
 // The file that standard output goes to is no output file, whatever name
 // reaches it, and neither is the file standard input comes from.
 TEST(ProgramTest, OutputFileThatIsAStandardStreamIsRefusedAndTheStreamsFileKept) {
