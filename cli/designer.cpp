@@ -25,7 +25,7 @@ namespace resonara {
 namespace {
 
 int UsageError(std::ostream& err, const std::string& error) {
-    err << kProgramName << ": " << error << '\n' << "Try '" << kProgramName << " --help'.\n";
+    err << kProgramName << ": " << error << "; try '" << kProgramName << " --help'\n";
     return kExitFailure;
 }
 

@@ -98,8 +98,8 @@ TEST_F(CompareTest, RefusesWhatItCannotCompare) {
     }
     const Outcome tooMany = Design(nine);
     EXPECT_EQ(tooMany.status, kExitFailure);
-    EXPECT_EQ(tooMany.err.substr(0, tooMany.err.find('\n')),
-              "resonara-cli: --compare: at most 8 designs can be compared on one chart");
+    EXPECT_EQ(tooMany.err,
+              "resonara-cli: --compare: at most 8 designs can be compared on one chart; try 'resonara-cli --help'\n");
     nine.resize(16);
     EXPECT_EQ(Design(nine).status, kExitSuccess);  // eight are fine
 
