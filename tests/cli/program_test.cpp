@@ -252,12 +252,14 @@ TEST(ProgramTest, RunsWithoutAPictureLoadNoQt) {
 TEST(ProgramTest, PngIsPaintedHeadlessUnderAnyPlatformAndQuietly) {
     const std::string png = resonara::test::TestFile("chart.png");
     const std::string err = resonara::test::TestFile("err.txt");
+    // Qt warns of the missing XDG_RUNTIME_DIR, which QT_FATAL_WARNINGS would make an abort.
     for (const char* platform : {"xcb", "wayland", "bogus", ""}) {
         SCOPED_TRACE(platform);
         std::remove(png.c_str());
         const std::string command =
-            "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=" + std::string(platform) + " " +
-            Program() + " --png '" + png + "' 2>'" + err + "'";
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR QT_FATAL_WARNINGS=1 "
+            "QT_QPA_PLATFORM=" +
+            std::string(platform) + " " + Program() + " --png '" + png + "' 2>'" + err + "'";
         EXPECT_EQ(ShellStatus(command), 0);
         EXPECT_EQ(ReadAll(err), "");
         EXPECT_EQ(ReadAll(png).substr(1, 3), "PNG");
