@@ -6,7 +6,7 @@
 namespace resonara {
 namespace {
 
-constexpr std::size_t kPiece_bytes = 64 * 1024;
+constexpr std::size_t kPiece_bytes = std::size_t{64} * 1024;
 
 }  // namespace
 

@@ -28,7 +28,7 @@ private:
     // Writes what the buffer holds; false once a write has failed.
     bool Drain();
 
-    static constexpr std::size_t kBuffer_bytes = 64 * 1024;
+    static constexpr std::size_t kBuffer_bytes = std::size_t{64} * 1024;
 
     int fd_;
     int error_ = 0;

@@ -20,7 +20,7 @@ namespace {
 // What a new file gets before the umask takes its share.
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kPermissionBits = 07777;
-constexpr std::size_t kCopyPiece_bytes = 64 * 1024;
+constexpr std::size_t kCopyPiece_bytes = std::size_t{64} * 1024;
 
 RenameCall gRename = std::rename;
 

@@ -2,8 +2,9 @@
 
 #include <iconv.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -22,10 +23,8 @@ constexpr CharRange kXmlChars[] = {
 };
 
 bool IsXmlChar(char32_t c) {
-    for (const CharRange& range : kXmlChars) {
-        if (c >= range.first && c <= range.last) return true;
-    }
-    return false;
+    return std::any_of(std::begin(kXmlChars), std::end(kXmlChars),
+                       [c](const CharRange& range) { return c >= range.first && c <= range.last; });
 }
 
 // The code points of UTF-8 `text`, or why it is not UTF-8.
@@ -33,7 +32,9 @@ std::string CodePoints(std::string_view text, std::vector<char32_t>& codePoints)
     codePoints.clear();
     if (text.empty()) return {};  // iconv takes no empty output buffer
     const iconv_t decoder = iconv_open("UTF-32LE", "UTF-8");
-    if (decoder == reinterpret_cast<iconv_t>(-1)) Fail("iconv cannot decode UTF-8");
+    // iconv_open's failure value is (iconv_t)-1.
+    if (decoder == reinterpret_cast<iconv_t>(-1))
+        Fail("iconv cannot decode UTF-8");  // NOLINT(performance-no-int-to-ptr)
     std::string input(text);
     codePoints.assign(text.size(), 0);
     char* in = input.data();

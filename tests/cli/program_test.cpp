@@ -178,7 +178,7 @@ TEST(ProgramTest, BatchMemoryStaysBoundedWhateverItsInput) {
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
 #else
     const std::string out = resonara::test::TestFile("out.txt");
-    const std::string command = "bash -c \"ulimit -v 262144; (head -c 536870912 /dev/zero; printf '\\\\n{}\\\\n') | " +
+    const std::string command = R"(bash -c "ulimit -v 262144; (head -c 536870912 /dev/zero; printf '\\n{}\\n') | )" +
                                 Program() + " --batch\" >'" + out + "'";
     EXPECT_EQ(ShellStatus(command), 2);
     const std::vector<std::string> lines = resonara::test::SplitLines(ReadAll(out));
