@@ -3,7 +3,7 @@
 
 PACKAGES := cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core desktop-file-utils appstream \
-            help2man man-db nlohmann-json3-dev
+            help2man man-db nlohmann-json3-dev libpugixml-dev
 JOBS     ?= $(shell nproc)
 # CI builds with warnings as errors (the "ci" preset: the default one with -Werror).
 PRESET   ?= $(if $(CI),ci,default)

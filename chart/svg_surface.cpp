@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/utf8_text.h"
+
 namespace resonara {
 namespace {
 
@@ -33,6 +35,23 @@ std::string Hex(Color color) {
     }
     return text;
 }
+
+// Control characters (C0, DEL, C1) and the two code points XML 1.0 excludes
+// besides them; Qt draws none of them as a glyph of its own either.
+bool IsNoTextCharacter(char32_t c) {
+    constexpr char32_t kFirstPrintable = 0x20;
+    constexpr char32_t kDelete = 0x7F;
+    constexpr char32_t kLastC1Control = 0x9F;
+    constexpr char32_t kNonCharacterFFFE = 0xFFFE;
+    constexpr char32_t kNonCharacterFFFF = 0xFFFF;
+    return c < kFirstPrintable || (c >= kDelete && c <= kLastC1Control) || c == kNonCharacterFFFE ||
+           c == kNonCharacterFFFF;
+}
+
+// A text as the document shows it: UTF-8 with U+FFFD for every byte that is
+// not and every character XML 1.0 cannot hold, so that any bytes of a design
+// or file name leave the document well formed.
+std::string ShownText(std::string_view text) { return ValidUtf8Without(text, IsNoTextCharacter); }
 
 std::string Escaped(std::string_view text) {
     std::string escaped;
@@ -238,11 +257,12 @@ void SvgSurface::DoEllipse(const Rect& bounds, const Pen& pen, const Brush& brus
 
 void SvgSurface::DoText(Point reference, unsigned align, Color background, std::string_view text) {
     FlushLines();
-    const int width = TextWidth_px(font_, text);
+    const std::string shown = ShownText(text);
+    const int width = TextWidth_px(font_, shown);
     elements_ += Rectangle(CellLeft(reference.x, align, width), reference.y, width, font_.height_px, background);
     elements_ += "<text" + Attribute("x", Number(reference.x)) + Attribute("y", Number(reference.y + font_.ascent_px)) +
                  Attribute("text-anchor", TextAnchor(align)) + Attribute("fill", Hex(kTextBlack)) + ">" +
-                 Escaped(text) + "</text>\n";
+                 Escaped(shown) + "</text>\n";
 }
 
 }  // namespace resonara

@@ -25,6 +25,8 @@ namespace resonara {
 // middle, end for TA_LEFT, TA_CENTER, TA_RIGHT) at the reference x, the
 // baseline one ascent below the reference y, over an opaque cell of the
 // background colour that is the text's advance wide and the font's height high.
+// A text is written as UTF-8 whatever its bytes: bytes that are not UTF-8 and
+// control characters are shown as U+FFFD, so that the document stays XML 1.0.
 //
 // Lines drawn one after another with one pen are written as one element, with
 // the same pixels: one-pixel lines that fill a rectangle together (adjacent

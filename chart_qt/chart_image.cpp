@@ -35,12 +35,17 @@ bool HeadlessPluginFound() {
                        [](const QString& folder) { return QDir(folder).exists(kHeadlessPlugin); });
 }
 
-// Sets an environment variable for the life of the object and puts back what was there.
+// Sets an environment variable (or unsets it, for a null `value`) for the
+// life of the object and puts back what was there.
 class ScopedVariable {
 public:
     ScopedVariable(const char* name, const char* value) : name_(name) {
         if (qEnvironmentVariableIsSet(name)) previous_ = qgetenv(name);
-        qputenv(name, value);
+        if (value != nullptr) {
+            qputenv(name, value);
+        } else {
+            qunsetenv(name);
+        }
     }
     ~ScopedVariable() {
         if (previous_) {
@@ -58,7 +63,8 @@ private:
 };
 
 // Qt's warnings (a missing XDG_RUNTIME_DIR, font lookups) are no business of
-// the command line's standard error; they are dropped for the call.
+// the command line's standard error; they are dropped for the call, and
+// neither of Qt's fatal-warning settings makes one of them end the process.
 class QuietQt {
 public:
     QuietQt() : previous_(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {})) {}
@@ -67,6 +73,9 @@ public:
     QuietQt& operator=(const QuietQt&) = delete;
 
 private:
+    // The painter's start warns of what a headless run lacks (XDG_RUNTIME_DIR), which is no fault.
+    ScopedVariable notFatalWarnings_{"QT_FATAL_WARNINGS", nullptr};
+    ScopedVariable notFatalCriticals_{"QT_FATAL_CRITICALS", nullptr};
     QtMessageHandler previous_;
 };
 

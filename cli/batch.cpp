@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/bounded_line.h"
 #include "cli/designer_run.h"
 #include "cli/json_writer.h"
 #include "cli/reports.h"
@@ -56,8 +57,14 @@ bool DesignLine(const DesignerOptions& defaults, std::string_view line, std::siz
 bool RunBatch(const DesignerOptions& defaults, std::istream& in, std::ostream& out) {
     bool allSucceeded = true;
     std::size_t lineNumber = 0;
-    for (std::string line; out && std::getline(in, line);) {
+    std::string line;
+    for (LineRead read; out && (read = ReadBoundedLine(in, line, kMaxDesignText_bytes)) != LineRead::End;) {
         ++lineNumber;
+        if (read == LineRead::TooLong) {
+            WriteLineError(out, lineNumber, "longer than " + std::to_string(kMaxDesignText_bytes) + " bytes");
+            allSucceeded = false;
+            continue;
+        }
         if (IsBlank(line)) continue;
         allSucceeded = DesignLine(defaults, line, lineNumber, out) && allSucceeded;
     }

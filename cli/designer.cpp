@@ -1,6 +1,5 @@
 #include "cli/designer.h"
 
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <istream>
@@ -9,12 +8,16 @@
 #include <span>
 #include <sstream>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "cli/batch.h"
 #include "cli/designer_run.h"
+#include "cli/fd_output.h"
 #include "cli/help_text.h"
 #include "cli/options.h"
 #include "cli/output_file.h"
+#include "cli/output_target.h"
 #include "cli/reports.h"
 #include "design_io/escaped_text.h"
 
@@ -22,7 +25,7 @@ namespace resonara {
 namespace {
 
 int UsageError(std::ostream& err, const std::string& error) {
-    err << kProgramName << ": " << error << '\n' << "Try '" << kProgramName << " --help'.\n";
+    err << kProgramName << ": " << error << "; try '" << kProgramName << " --help'\n";
     return kExitFailure;
 }
 
@@ -56,15 +59,27 @@ std::string CannotWrite(const FileOutput& output, const std::string& path, const
     return std::string(output.option) + ": cannot write " + Quoted(path) + ": " + reason;
 }
 
+// The files the run reads and the standard streams, which no output may replace.
+std::vector<GuardedFile> GuardedFiles(const DesignerOptions& options) {
+    std::vector<GuardedFile> guarded = StandardStreamFiles();
+    const auto guard = [&](const std::string& path, const char* what) {
+        if (const std::optional<FileId> id = FileIdOf(path)) guarded.push_back({*id, what});
+    };
+    if (options.designPath) guard(*options.designPath, "the --design file");
+    for (const std::string& path : options.comparePaths) guard(path, "a --compare file");
+    return guarded;
+}
+
 // The first reason why the files asked for cannot be written, found before
-// any file is touched: a target that cannot be written, or two options that
-// name the same file.
+// any file is touched: a target that cannot be written or is one the run
+// reads, or two options that name the same file.
 std::string OutputProblem(const DesignerOptions& options) {
+    const std::vector<GuardedFile> guarded = GuardedFiles(options);
     for (std::size_t i = 0; i < std::size(kFileOutputs); ++i) {
         const FileOutput& output = kFileOutputs[i];
         const std::optional<std::string>& path = options.*output.path;
         if (!path) continue;
-        if (std::string problem = OutputTargetProblem(*path); !problem.empty()) {
+        if (std::string problem = OutputTargetProblem(*path, guarded); !problem.empty()) {
             return CannotWrite(output, *path, problem);
         }
         for (std::size_t j = 0; j < i; ++j) {
@@ -78,27 +93,42 @@ std::string OutputProblem(const DesignerOptions& options) {
     return {};
 }
 
-// Makes every file asked for beside its target, then puts them all in place;
-// at the first failure no target has changed yet (a rename cannot run out of space).
-std::string WriteFiles(const DesignerOptions& options, std::span<const NamedRun> runs) {
-    std::vector<StagedFile> staged;
-    std::vector<const FileOutput*> outputs;
+// A file asked for, with what goes into it.
+struct FileToWrite {
+    const FileOutput* output;
+    const std::string* path;
+    std::string contents;
+};
+
+// Makes the contents of every file asked for; the first that cannot be made ends it.
+std::string FileContentsOf(const DesignerOptions& options, std::span<const NamedRun> runs,
+                           std::vector<FileToWrite>& files) {
     for (const FileOutput& output : kFileOutputs) {
         const std::optional<std::string>& path = options.*output.path;
         if (!path) continue;
         std::string problem;
-        const std::optional<std::string> contents = output.contents(options, runs, problem);
+        std::optional<std::string> contents = output.contents(options, runs, problem);
         if (!contents) return CannotWrite(output, *path, problem);
-        staged.emplace_back();
-        if (problem = staged.back().Stage(*path, *contents); !problem.empty()) {
-            return CannotWrite(output, *path, problem);
-        }
-        outputs.push_back(&output);
+        files.push_back({&output, &*path, std::move(*contents)});
     }
-    for (std::size_t i = 0; i < staged.size(); ++i) {
-        if (std::string problem = staged[i].Commit(); !problem.empty()) {
-            return CannotWrite(*outputs[i], *(options.*outputs[i]->path), problem);
+    return {};
+}
+
+// Writes every file asked for beside its target, then puts them all in place
+// together (output_file.h): on any failure every target is as it was.
+std::string WriteFiles(const DesignerOptions& options, std::span<const NamedRun> runs) {
+    std::vector<FileToWrite> files;
+    if (std::string problem = FileContentsOf(options, runs, files); !problem.empty()) return problem;
+    if (files.empty()) return {};
+    OutputFileSet set;
+    for (const FileToWrite& file : files) {
+        if (std::string problem = set.Stage(*file.path, file.contents); !problem.empty()) {
+            return CannotWrite(*file.output, *file.path, problem);
         }
+    }
+    if (const std::optional<OutputFileSet::Failure> failure = set.Commit()) {
+        const FileToWrite& file = files[failure->file];
+        return CannotWrite(*file.output, *file.path, failure->reason);
     }
     return {};
 }
@@ -201,12 +231,11 @@ int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
 }  // namespace
 
 int RunDesigner(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
-    errno = 0;
     const int status = Dispatch(args, in, out, err);
-    // A write that failed midway left its reason behind; otherwise the flush gives one.
-    if (out) errno = 0;
     if (!out.flush()) {
-        const int error = errno;
+        // errno is long gone by now; a stream on a file descriptor kept the reason.
+        const auto* fdOutput = dynamic_cast<const FdOutputBuffer*>(out.rdbuf());
+        const int error = fdOutput != nullptr ? fdOutput->Error() : 0;
         return Failure(err, std::string("cannot write standard output") + (error != 0 ? ": " : "") +
                                 (error != 0 ? std::strerror(error) : ""));
     }

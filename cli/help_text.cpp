@@ -139,8 +139,8 @@ std::string HelpText() {
            OptionLine("", "per design with its \"name\" first") + "\n" +
            OptionLine("-h, --help", "show this help and exit") + OptionLine("--version", "show the version and exit") +
            "\n"
-           "Files are replaced whole or not at all: each is written beside its target and renamed\n"
-           "over it. An option value longer than " +
+           "Files are replaced all together or not at all: each is written beside its target, and\n"
+           "when all are written they are renamed over their targets. An option value longer than\n" +
            std::to_string(kMaxValueLength) +
            " characters is refused.\n"
            "\n"

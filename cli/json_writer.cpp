@@ -5,6 +5,7 @@
 
 #include "cli/round_trip_text.h"
 #include "design_io/escape_each.h"
+#include "engine/utf8_text.h"
 
 namespace resonara {
 namespace {
@@ -27,7 +28,7 @@ std::string ControlEscape(unsigned char c) {
 }  // namespace
 
 std::string JsonEscaped(std::string_view text) {
-    return EscapeEach(text, [](unsigned char byte) -> std::string {
+    return EscapeEach(ValidUtf8(text), [](unsigned char byte) -> std::string {
         if (byte == '"' || byte == '\\') return {'\\', static_cast<char>(byte)};
         if (byte < kFirstPrintable) return ControlEscape(byte);
         return {};

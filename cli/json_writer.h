@@ -43,7 +43,9 @@ private:
     bool afterKey_ = false;
 };
 
-// `text` as the body of a JSON string: quotes, backslashes and control characters escaped.
+// `text` as the body of a JSON string: quotes, backslashes and control
+// characters escaped, and bytes that are not UTF-8 as U+FFFD (ValidUtf8), so
+// that any bytes make a string that JSON readers take.
 std::string JsonEscaped(std::string_view text);
 
 }  // namespace resonara

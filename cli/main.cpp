@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/designer.h"
-#include "cli/output_file.h"
+#include "cli/fd_output.h"
 
 namespace {
 
@@ -25,11 +25,13 @@ void HoldClosedStandardStreams() {
 
 int main(int argc, char** argv) {
     HoldClosedStandardStreams();
-    resonara::RemoveTemporaryFilesOnSignal();
-    // The streams buffer on their own, and a failed write shows on std::cout itself.
+    // Standard input and error buffer on their own; standard output keeps the
+    // reason of a write that fails (fd_output.h).
     std::ios::sync_with_stdio(false);
+    resonara::FdOutputBuffer outBuffer(STDOUT_FILENO);
+    std::ostream out(&outBuffer);
     // argc may be 0 when a program is started without even its own name.
     char** first = argc > 0 ? argv + 1 : argv;
     const std::vector<std::string> args(first, argv + argc);
-    return resonara::RunDesigner(args, std::cin, std::cout, std::cerr);
+    return resonara::RunDesigner(args, std::cin, out, std::cerr);
 }

@@ -100,7 +100,9 @@ std::string ReadFloat(DesignerOptions& options, std::string_view name, std::stri
     }
     const auto number = ParseFloat(value);
     if (!number) {
-        return std::string(name) + ": " + Quoted(value) + " is not a number";
+        // A number a double holds but a float does not (1e308) is a number still.
+        const char* problem = ParseDouble(value) ? " is out of range" : " is not a number";
+        return std::string(name) + ": " + Quoted(value) + problem;
     }
     options.*field = *number;
     return {};

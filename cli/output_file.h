@@ -1,56 +1,67 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/write_signals.h"
+
 namespace resonara {
 
-// Files the user names are replaced whole or not at all: the bytes go to a
-// temporary file in the target's folder, are flushed and checked, and only
-// then renamed over the target. A reader sees the old file or the new one.
+// Files the user names are replaced all together or not at all. Each is
+// written to a temporary file beside its target and synced; only when every
+// one is written are they renamed over their targets, one after another. A
+// reader sees each old file or its new one. If a rename fails, or a signal
+// ends the process meanwhile, the targets already replaced get their old files
+// back: each old file but the last has a second name (a hard link, or a copy
+// where the file system has no links) until the last rename is done.
+//
+// The targets are checked beforehand (output_target.h); a symbolic link is
+// followed, so that it stays and the file it points to is written.
 
-// Why `path` cannot be written, or empty when it can: its folder must exist
-// and be writable, and the path, when it exists, must be a writable regular
-// file (a device or a pipe cannot be replaced by a rename).
-std::string OutputTargetProblem(const std::string& path);
+// The rename that puts a file in its place: ::rename, or a fault a test injects.
+using RenameCall = int (*)(const char* from, const char* to);
 
-// Whether two paths name the same file, existing or to be made.
-bool SameOutputTarget(const std::string& first, const std::string& second);
+// Makes every later write rename with `rename` and returns the call it replaces.
+RenameCall SetRenameCall(RenameCall rename);
 
-// A file written beside its target and not yet in its place. The temporary
-// file is removed unless Commit succeeds.
-class StagedFile {
+class OutputFileSet {
 public:
-    StagedFile() = default;
-    ~StagedFile();
-    StagedFile(StagedFile&& other) noexcept;
-    StagedFile& operator=(StagedFile&& other) = delete;
-    StagedFile(const StagedFile&) = delete;
-    StagedFile& operator=(const StagedFile&) = delete;
+    // Why a file of the set could not be put in place.
+    struct Failure {
+        std::size_t file;  // in the order staged
+        std::string reason;
+    };
+
+    // Sets the signal handlers of a write (write_signals.h) for its life.
+    OutputFileSet() = default;
+    // Removes the temporary files that are not in place.
+    ~OutputFileSet();
+    OutputFileSet(const OutputFileSet&) = delete;
+    OutputFileSet& operator=(const OutputFileSet&) = delete;
 
     // Writes `bytes` to a new temporary file beside `target`, with the mode
     // the target has (or a new file would get), and syncs it. Returns the
-    // reason on failure, with nothing left behind.
+    // reason on failure, with nothing of it left behind.
     std::string Stage(const std::string& target, std::string_view bytes);
-    // Renames the temporary file over the target; the reason on failure.
-    std::string Commit();
+
+    // Puts every staged file in its place, or none.
+    std::optional<Failure> Commit();
 
 private:
-    std::string target_;
-    std::string temporary_;  // empty once committed or discarded
-    int slot_ = -1;          // its place among the files a signal removes, if it has one
+    struct Staged {
+        std::string target;
+        std::string temporary;
+        bool oldFileExists;
+        unsigned mode;
+    };
+
+    std::optional<Failure> KeepOldFiles();
+
+    WriteSignalHandlers handlers_;
+    std::vector<Staged> staged_;
 };
-
-// Makes SIGINT, SIGTERM and SIGHUP remove the temporary files not yet in
-// their place before the signal ends the program as it would have. For the
-// program's main, not for a library's user.
-void RemoveTemporaryFilesOnSignal();
-
-// Removes the temporary files not yet in their place; safe in a signal handler.
-void RemovePendingTemporaryFiles();
-
-// Stage and Commit in one step.
-std::string WriteFileAtomically(const std::string& target, std::string_view bytes);
 
 }  // namespace resonara

@@ -1,12 +1,10 @@
 #include "design_io/design_file.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "design_io/escaped_text.h"
+#include "design_io/regular_file.h"
 #include "engine/number_text.h"
 
 namespace resonara {
@@ -22,9 +20,6 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr const char* kInputsKey = "inputs";
-
-// Far more than any design object needs; a larger file (or /dev/zero) is refused unread.
-constexpr std::size_t kMaxDesignFile_bytes = 1 << 20;
 
 // The non-finite values JSON cannot hold as numbers, in the texts the report writes.
 constexpr std::string_view kNonFiniteTexts[] = {"inf", "-inf", "nan"};
@@ -101,10 +96,24 @@ std::string ParseErrorText(const char* what) {
     return Escaped(text);
 }
 
+// nlohmann's reader takes a NUL byte for the end of its input and would
+// leave what follows unread, so a text with one is refused where it stands.
+std::string NulByteError(std::string_view text) {
+    const std::size_t at = text.find('\0');
+    if (at == std::string_view::npos) return {};
+    const std::string_view before = text.substr(0, at);
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t column = lineStart == std::string_view::npos ? at + 1 : at - lineStart;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": NUL byte";
+}
+
 }  // namespace
 
 DesignRead ReadDesignText(std::string_view text) {
     DesignRead read;
+    read.error = NulByteError(text);
+    if (!read.error.empty()) return read;
     Json object;
     try {
         object = Json::parse(text.data(), text.data() + text.size());
@@ -131,17 +140,9 @@ DesignRead ReadDesignText(std::string_view text) {
 }
 
 DesignRead ReadDesignFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {{}, Escaped(path) + ": " + std::strerror(errno)};
-    std::string text(kMaxDesignFile_bytes + 1, '\0');
-    errno = 0;
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (file.bad()) return {{}, Escaped(path) + ": " + (errno != 0 ? std::strerror(errno) : "cannot be read")};
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    if (text.size() > kMaxDesignFile_bytes) {
-        return {{}, Escaped(path) + ": larger than " + std::to_string(kMaxDesignFile_bytes) + " bytes"};
-    }
-    DesignRead read = ReadDesignText(text);
+    const FileRead file = ReadRegularFile(path, kMaxDesignText_bytes);
+    if (!file.error.empty()) return {{}, Escaped(path) + ": " + file.error};
+    DesignRead read = ReadDesignText(file.bytes);
     if (!read.error.empty()) read.error = Escaped(path) + ": " + read.error;
     return read;
 }

@@ -44,15 +44,20 @@ struct DesignRead {
     std::string error;  // empty on success
 };
 
+// Far more than any design object needs: a longer design file or batch line
+// is refused unread.
+inline constexpr std::size_t kMaxDesignText_bytes = 1 << 20;
+
 // Reads the JSON text of one design object. Input values are JSON numbers
 // or the strings "inf", "-inf" and "nan", read as the window reads its
 // fields; "s" is 0.5, 0.6 or 0.7 and "units" "metric" or "english". Unknown
 // keys, wrong types and malformed JSON are refused: the error names the key,
-// or the line and column ("line 2, column 7: ..."). Control characters of
-// the text are escaped in the error.
+// or the line and column ("line 2, column 7: ..."); so does a NUL byte. Control
+// characters of the text are escaped in the error.
 DesignRead ReadDesignText(std::string_view text);
 
-// Reads a design file; errors start with the file's name ("box.json: ...").
+// Reads a design file, a regular file of at most kMaxDesignText_bytes (a fifo
+// is refused, never waited on); errors start with the file's name ("box.json: ...").
 DesignRead ReadDesignFile(const std::string& path);
 
 }  // namespace resonara

@@ -2,13 +2,15 @@
 //
 // Every input is an argument vector (sandboxed_arguments.h), optionally
 // followed by a record separator byte (0x1e) and JSON text: the text is the
-// contents of the design file that --design names and the standard input that
-// --batch reads. The designer may refuse it but must not crash, hang or leak,
-// and it keeps its promises: exit status 0 or 2; an error text ends with a
-// newline; on 0 a report and no error text but the port warning of a plain
-// report; every JSON line of the report is one JSON text; a batch writes only
-// JSON lines, and fails only with a line that names its error; any other
-// failure writes nothing on standard output; a second run on the same input
+// contents of the design files that --design and --compare name and the
+// standard input that --batch reads. The designer may refuse it but must not
+// crash, hang or leak, and it keeps its promises: exit status 0 or 2; an error
+// text ends with a newline; on 0 a report and no error text but the port
+// warning of a plain report; every JSON line of the report is one JSON text in
+// UTF-8 (nlohmann::json::accept); a batch writes only JSON lines, and fails
+// only with a line that names its error; any other failure writes nothing on
+// standard output and no file; every SVG it writes is an XML 1.0 document; no
+// temporary file is left beside the outputs; a second run on the same input
 // gives the same outcome.
 //
 // Files named by --csv and the other FILE options of the help text land in
@@ -23,7 +25,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -33,8 +38,8 @@
 #include "cli/options.h"
 #include "engine/messages.h"
 #include "fuzz/check.h"
-#include "fuzz/json_syntax.h"
 #include "fuzz/sandboxed_arguments.h"
+#include "fuzz/xml_document.h"
 
 namespace resonara::fuzz {
 namespace {
@@ -43,8 +48,11 @@ constexpr const char* kSandboxVariable = "RESONARA_FUZZ_DIR";
 constexpr const char* kDefaultSandboxRoot = "/tmp/resonara-fuzz";
 // Ends the arguments of an input; the JSON text follows.
 constexpr char kJsonSeparator = '\x1e';
-// The option that names the design file, whose sandboxed file holds the JSON text.
-constexpr std::string_view kDesignOption = "--design";
+// The options that name design files, whose sandboxed files hold the JSON text.
+constexpr std::string_view kDesignOptions[] = {"--design", "--compare"};
+// The options that name files to write, and the sandboxed file of each.
+constexpr std::string_view kOutputOptions[] = {"--csv", "--svg", "--png"};
+constexpr std::string_view kSvgOption = "--svg";
 
 // Where the files of a run go and which options name them.
 struct Sandbox {
@@ -116,7 +124,7 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
 void CheckJsonLines(const std::string& command, const Outcome& outcome) {
     bool lineError = false;
     for (const std::string_view line : LinesOf(outcome.out)) {
-        if (!IsJsonText(line)) {
+        if (!nlohmann::json::accept(line)) {
             Fail(command + " wrote a JSON line that is not JSON: " + Quoted(std::string(line)));
         }
         lineError = lineError || line.starts_with("{\"line\":");
@@ -156,15 +164,66 @@ void CheckOutcome(const std::vector<std::string>& args, const Outcome& outcome) 
     if (outcome.out.empty() || !quiet) {
         Fail(command + " succeeded with output " + Quoted(outcome.out) + " and error " + Quoted(outcome.err));
     }
-    if (json && (!outcome.out.ends_with("}\n") || !IsJsonText(outcome.out))) {
-        Fail(command + " wrote a JSON report that is not JSON: " + Quoted(outcome.out));
+    if (!json) return;
+    // One object, or with --compare one per design, each on its own line.
+    for (const std::string_view line : LinesOf(outcome.out)) {
+        if (!line.ends_with('}') || !nlohmann::json::accept(line)) {
+            Fail(command + " wrote a JSON report that is not JSON: " + Quoted(std::string(line)));
+        }
+    }
+    if (!outcome.out.ends_with("}\n")) Fail(command + " wrote a JSON report without its last newline");
+}
+
+// The sandboxed file of a FILE option: "--csv" writes <sandbox>/csv.
+std::string SandboxedFile(std::string_view option) {
+    return TheSandbox().directory + "/" + std::string(option.substr(2));
+}
+
+// Writes the design files that a sandboxed --design and --compare name.
+void WriteDesignFiles(const std::string& json) {
+    for (const std::string_view option : kDesignOptions) {
+        std::ofstream(SandboxedFile(option), std::ios::binary | std::ios::trunc) << json;
     }
 }
 
-// Writes the design file that a sandboxed --design names.
-void WriteDesignFile(const std::string& json) {
-    const std::string path = TheSandbox().directory + "/" + std::string(kDesignOption.substr(2));
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << json;
+void RemoveOutputFiles() {
+    for (const std::string_view option : kOutputOptions) std::filesystem::remove(SandboxedFile(option));
+}
+
+// Files are written all or none, and whole: a failure leaves none, an SVG is
+// an XML document, and nothing else is left in the sandbox.
+void CheckFiles(const std::string& command, const Outcome& outcome) {
+    for (const std::string_view option : kOutputOptions) {
+        if (outcome.status == kExitFailure && std::filesystem::exists(SandboxedFile(option))) {
+            Fail(command + " failed but wrote the file of " + std::string(option));
+        }
+    }
+    std::ifstream svg(SandboxedFile(kSvgOption), std::ios::binary);
+    if (svg) {
+        const std::string document((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+        if (const std::string problem = XmlProblem(document); !problem.empty()) {
+            Fail(command + " wrote an SVG that is no XML document: " + problem);
+        }
+    }
+    std::set<std::string, std::less<>> expected;
+    for (const auto& options :
+         {std::span<const std::string_view>(kDesignOptions), std::span<const std::string_view>(kOutputOptions)}) {
+        for (const std::string_view option : options) expected.insert(std::string(option.substr(2)));
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(TheSandbox().directory)) {
+        if (!expected.contains(entry.path().filename().string())) {
+            Fail(command + " left " + Quoted(entry.path().filename().string()) + " beside its files");
+        }
+    }
+}
+
+// One run with the files of the last one gone, checked.
+Outcome CheckedDesign(const std::vector<std::string>& args, const std::string& json) {
+    RemoveOutputFiles();
+    const Outcome outcome = Design(args, json);
+    CheckOutcome(args, outcome);
+    CheckFiles(Describe(args), outcome);
+    return outcome;
 }
 
 }  // namespace
@@ -182,10 +241,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string json(separator == std::string_view::npos ? std::string_view() : input.substr(separator + 1));
     std::vector<std::string> args = SplitArguments(input.substr(0, separator));
     SandboxFiles(args, TheSandbox().fileOptions, TheSandbox().directory);
-    WriteDesignFile(json);
-    const Outcome first = Design(args, json);
-    CheckOutcome(args, first);
-    if (!(Design(args, json) == first)) {
+    WriteDesignFiles(json);
+    const Outcome first = CheckedDesign(args, json);
+    if (!(CheckedDesign(args, json) == first)) {
         Fail(Describe(args) + " gave another outcome the second time");
     }
     return 0;

@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-readonly PACKAGES=(cmake make clang libclang-rt-14-dev nlohmann-json3-dev)
+readonly PACKAGES=(cmake make clang libclang-rt-14-dev nlohmann-json3-dev libpugixml-dev)
 readonly BUILD_DIR=build-fuzz
 readonly JOBS=${JOBS:-2}
 # A run longer than this on one input counts as a hang.

@@ -440,6 +440,42 @@ TEST(SvgSurface, TextIsEscaped) {
     EXPECT_NE(surface.Document().find(">a&lt;b &amp; &quot;c&quot;&gt;</text>"), std::string::npos);
 }
 
+struct ShownTextCase {
+    const char* name;
+    std::string text;
+    std::string shown;  // as the document holds it
+};
+
+// XML 1.0 holds no control character but tab and the line ends, and its
+// documents are UTF-8 here: a design's name with any bytes keeps the document
+// well formed, its text cell as wide as what it shows.
+TEST(SvgSurface, TextIsXmlWhateverItsBytes) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const ShownTextCase cases[] = {
+        {"a control byte",
+         "a\x01"
+         "b",
+         "a" + fffd + "b"},
+        {"an escape sequence", "\x1b[2J", fffd + "[2J"},
+        {"a line break and a tab", "a\nb\tc", "a" + fffd + "b" + fffd + "c"},
+        {"DEL and a C1 control", "\x7f\xC2\x85", fffd + fffd},
+        {"a file name that is not UTF-8", "d\xff.json", "d" + fffd + ".json"},
+        {"U+FFFF", "\xEF\xBF\xBF", fffd},
+        {"UTF-8 stays", "caf\xC3\xA9 \xE2\x82\xAC", "caf\xC3\xA9 \xE2\x82\xAC"},
+    };
+    for (const ShownTextCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SvgSurface surface(400, 100);
+        surface.TextOut(10, 0, c.text);
+        const std::vector<Element> elements = Parse(surface.Document());
+        ASSERT_GE(elements.size(), 2u);
+        const Element& text = elements.back();
+        ASSERT_EQ(text.name, "text");
+        EXPECT_EQ(text.text, c.shown);
+        EXPECT_EQ((elements.end() - 2)->Number("width"), TextWidth_px(kSurfaceFontMetrics, c.shown));
+    }
+}
+
 struct WidthCase {
     const char* text;
     int width_px;

@@ -11,6 +11,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -103,8 +104,8 @@ TEST_F(CompareTest, RefusesWhatItCannotCompare) {
     }
     const Outcome tooMany = Design(nine);
     EXPECT_EQ(tooMany.status, kExitFailure);
-    EXPECT_EQ(tooMany.err.substr(0, tooMany.err.find('\n')),
-              "resonara-cli: --compare: at most 8 designs can be compared on one chart");
+    EXPECT_EQ(tooMany.err,
+              "resonara-cli: --compare: at most 8 designs can be compared on one chart; try 'resonara-cli --help'\n");
     nine.resize(16);
     EXPECT_EQ(Design(nine).status, kExitSuccess);  // eight are fine
 
@@ -172,6 +173,48 @@ TEST_F(CompareTest, OverlaySvgHasOneColourPerDesignAndEveryNameInTheLegend) {
         // Cut to the chart as the single design's picture is.
         EXPECT_EQ(svg.width + " " + svg.height + " " + svg.viewBox, "749 332 15 204 749 332");
     }
+}
+
+// The bytes of a document read as XML 1.0 by a strict reader: well formed,
+// UTF-8, and no character XML cannot hold. Its texts, or the reader's error.
+std::vector<std::string> XmlTexts(const std::string& document) {
+    QXmlStreamReader xml(QByteArray(document.data(), static_cast<qsizetype>(document.size())));
+    std::vector<std::string> texts;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("text")) {
+            texts.push_back(xml.readElementText().toStdString());
+        }
+    }
+    if (xml.hasError()) return {"error: " + xml.errorString().toStdString()};
+    return texts;
+}
+
+// Names come from users' files: a "name" with control characters and a file
+// name that is not UTF-8 still give JSON in UTF-8 and an SVG that is XML 1.0,
+// each such character shown as U+FFFD.
+TEST(CompareNames, AnyBytesGiveValidJsonAndXml) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const std::string control = WriteTestFile("control.json", R"({"name": "a\u0001b\u001b[2J"})");
+    const std::string notUtf8 = WriteTestFile("d\xff.json", "{}");
+    const std::string notUtf8Shown = "CompareNames.AnyBytesGiveValidJsonAndXml.d" + fffd + ".json";
+
+    const Outcome json = Design({"--compare", control, "--compare", notUtf8, "--json"});
+    ASSERT_EQ(json.status, kExitSuccess) << json.err;
+    const std::vector<std::string> lines = SplitLines(json.out);
+    ASSERT_EQ(lines.size(), 2u);
+    // JSON keeps the control characters, escaped; nlohmann refuses bytes that are not UTF-8.
+    EXPECT_EQ(nlohmann::json::parse(lines[0]).at("name"),
+              "a\x01"
+              "b\x1b[2J");
+    EXPECT_EQ(nlohmann::json::parse(lines[1]).at("name"), notUtf8Shown);
+
+    const std::string svg = TestFile("names.svg");
+    const Outcome picture = Design({"--compare", control, "--compare", notUtf8, "--svg", svg});
+    ASSERT_EQ(picture.status, kExitSuccess) << picture.err;
+    const std::vector<std::string> texts = XmlTexts(ReadAll(svg));
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "a" + fffd + "b" + fffd + "[2J"), 1) << texts.front();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), notUtf8Shown), 1) << texts.front();
+    for (const std::string& path : {control, notUtf8, svg}) std::remove(path.c_str());
 }
 
 TEST(ChartRegionSvg, TheChartAloneIsTheWindowsPictureSeenThroughTheRegion) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,6 +99,9 @@ TEST(DesignFileTest, BadDesignIsRefusedNamingTheKeyOrThePlace) {
         {"malformed on the second line", "{\"Fs\": 24,\n  \"Qts\" 0.3}",
          "line 2, column 11: syntax error while parsing object separator - unexpected number literal; "
          "expected ':'"},
+        // nlohmann's reader would end the text at a NUL byte and take it for {"Fs": 24}.
+        {"a NUL byte", std::string("{\"Fs\": 24}\0{\"Qts\": 0}", 22), "line 1, column 11: NUL byte"},
+        {"a NUL byte on the second line", std::string("{\n  \"Fs\": 24\0}", 14), "line 2, column 11: NUL byte"},
         {"empty file", "",
          "line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a "
          "literal"},
@@ -162,6 +166,36 @@ TEST(BatchTest, AllLinesSucceedingExitWithZero) {
               JsonReport(Design({"--box", "--addl-vf", "5", "--gain", "1", "--json"}).out));
     EXPECT_EQ(Batch({}, "").status, kExitSuccess);
     EXPECT_EQ(Batch({}, "").out, "");
+}
+
+// Whatever bytes a batch reads, each line it writes is JSON in UTF-8: the
+// parser's quotes of bad bytes come out as U+FFFD. A line longer than a design
+// file may be is refused unread, and a NUL byte where it stands.
+TEST(BatchTest, AnyBytesGiveOneJsonLineEach) {
+    const std::string lines[] = {
+        "\xff",
+        "{\"name\": \"\xff\xfe\"}",
+        "\x80{\"Fs\": 30}",
+        "{\"Fs\": \"\xc3\"}",
+        std::string("{\"Fs\": 30}\0\xff", 13),
+        "{\"name\": \"" + std::string(kMaxDesignText_bytes, 'x') + "\"}",
+        "{\"name\": \"caf\xc3\xa9\"}",
+    };
+    std::string input;
+    for (const std::string& line : lines) input += line + "\n";
+    const Outcome outcome = Batch({}, input);
+    EXPECT_EQ(outcome.status, kExitFailure);
+    const std::vector<std::string> out = SplitLines(outcome.out);
+    ASSERT_EQ(out.size(), std::size(lines));
+    for (std::size_t i = 0; i + 1 < out.size(); ++i) {
+        SCOPED_TRACE(out[i]);
+        const nlohmann::json error = nlohmann::json::parse(out[i]);  // throws on bytes that are not UTF-8
+        EXPECT_EQ(error.at("line"), i + 1);
+        EXPECT_TRUE(error.at("error").is_string());
+    }
+    EXPECT_EQ(out[4], R"({"line":5,"error":"column 11: NUL byte"})");
+    EXPECT_EQ(out[5], R"({"line":6,"error":"longer than 1048576 bytes"})");
+    EXPECT_EQ(nlohmann::json::parse(out[6]).at("inputs").at("Fs"), 24);
 }
 
 TEST(BatchTest, DesignFileGivesTheDefaultsUnderTheCommandLine) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -88,6 +91,105 @@ TEST(ProgramTest, FailedStandardOutputExitsWithTwo) {
     std::remove(err.c_str());
 }
 
+// A stream's failure names its reason even when a later step of the run set
+// errno otherwise: a batch whose lines fail after its output did, and a
+// closed pipe when SIGPIPE is ignored, so that the write gives EPIPE.
+TEST(ProgramTest, FailedStandardOutputNamesItsReason) {
+    const std::string input = resonara::test::TestFile("lines.jsonl");
+    std::ofstream lines(input);
+    for (int i = 0; i < 1000; ++i) lines << "{\"Qts\": 0, \"Vas\": 1e999}\n";
+    lines.close();
+    const std::string err = resonara::test::TestFile("err.txt");
+    EXPECT_EQ(ShellStatus(Program() + " --batch <'" + input + "' >/dev/full 2>'" + err + "'"), 2);
+    EXPECT_EQ(ReadAll(err), "resonara-cli: cannot write standard output: No space left on device\n");
+
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    close(pipeEnds[0]);
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGPIPE, SIG_IGN);
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        freopen(input.c_str(), "r", stdin);
+        freopen(err.c_str(), "w", stderr);
+        execl(RESONARA_CLI, RESONARA_CLI, "--batch", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    int raw = 0;
+    waitpid(child, &raw, 0);
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
+    EXPECT_EQ(ReadAll(err), "resonara-cli: cannot write standard output: Broken pipe\n");
+    std::remove(input.c_str());
+    std::remove(err.c_str());
+}
+
+// The file that standard output goes to is no output file, whatever name
+// reaches it, and neither is the file standard input comes from.
+TEST(ProgramTest, OutputFileThatIsAStandardStreamIsRefusedAndTheStreamsFileKept) {
+    const std::string log = resonara::test::WriteTestFile("log.txt", "important line\n");
+    const std::string err = resonara::test::TestFile("err.txt");
+    EXPECT_EQ(ShellStatus(Program() + " --csv /dev/stdout >>'" + log + "' 2>'" + err + "'"), 2);
+    EXPECT_EQ(ReadAll(log), "important line\n");
+    EXPECT_EQ(ReadAll(err), "resonara-cli: --csv: cannot write \"/dev/stdout\": it is standard output\n");
+    EXPECT_EQ(ShellStatus(Program() + " --svg /proc/self/fd/0 <'" + log + "' 2>'" + err + "'"), 2);
+    EXPECT_EQ(ReadAll(log), "important line\n");
+    EXPECT_EQ(ReadAll(err), "resonara-cli: --svg: cannot write \"/proc/self/fd/0\": it is standard input\n");
+    std::remove(log.c_str());
+    std::remove(err.c_str());
+}
+
+// A fifo as a design file is refused at once, with one line: opening it to
+// read would wait for a writer that never comes.
+TEST(ProgramTest, FifoAsADesignFileIsRefusedWithoutWaiting) {
+    const std::string fifo = resonara::test::TestFile("fifo.json");
+    const std::string err = resonara::test::TestFile("err.txt");
+    std::remove(fifo.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string option : {"--design", "--compare"}) {
+        SCOPED_TRACE(option);
+        const std::string prefix = option == "--compare" ? "--compare: " : "";
+        EXPECT_EQ(ShellStatus("timeout 10 " + Program() + " " + option + " '" + fifo + "' 2>'" + err + "'"), 2);
+        EXPECT_EQ(ReadAll(err), "resonara-cli: " + prefix + fifo + ": not a regular file\n");
+    }
+    std::remove(fifo.c_str());
+    std::remove(err.c_str());
+}
+
+// A file-size limit fails the write as a full disk does: one line, status 2,
+// the temporary file gone, instead of SIGXFSZ ending the program unheard.
+TEST(ProgramTest, FileSizeLimitFailsTheWriteWithOneLine) {
+    const std::filesystem::path folder = resonara::test::TestFile("limited");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string csv = (folder / "c.csv").string();
+    const std::string err = resonara::test::TestFile("err.txt");
+    // 16 blocks of 1024 bytes in bash; the curves take about 140 kB.
+    EXPECT_EQ(ShellStatus("bash -c \"ulimit -f 16; exec " + Program() + " --csv '" + csv + "'\" 2>'" + err + "'"), 2);
+    EXPECT_EQ(ReadAll(err), "resonara-cli: --csv: cannot write \"" + csv + "\": File too large\n");
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    std::filesystem::remove_all(folder);
+    std::remove(err.c_str());
+}
+
+// A batch holds one line at a time, and no line longer than a design file
+// may be: under an address space of 256 MiB it reads 512 MiB without a newline.
+TEST(ProgramTest, BatchMemoryStaysBoundedWhateverItsInput) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
+#else
+    const std::string out = resonara::test::TestFile("out.txt");
+    const std::string command = R"(bash -c "ulimit -v 262144; (head -c 536870912 /dev/zero; printf '\\n{}\\n') | )" +
+                                Program() + " --batch\" >'" + out + "'";
+    EXPECT_EQ(ShellStatus(command), 2);
+    const std::vector<std::string> lines = resonara::test::SplitLines(ReadAll(out));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], R"({"line":1,"error":"longer than 1048576 bytes"})");
+    EXPECT_EQ(lines[1].rfind(R"({"inputs":)", 0), 0u);
+    std::remove(out.c_str());
+#endif
+}
+
 TEST(ProgramTest, UnreadableStandardInputFailsABatch) {
     const std::string err = resonara::test::TestFile("err.txt");
     EXPECT_EQ(ShellStatus(Program() + " --batch <&- 2>'" + err + "'"), 2);
@@ -151,12 +253,14 @@ TEST(ProgramTest, RunsWithoutAPictureLoadNoQt) {
 TEST(ProgramTest, PngIsPaintedHeadlessUnderAnyPlatformAndQuietly) {
     const std::string png = resonara::test::TestFile("chart.png");
     const std::string err = resonara::test::TestFile("err.txt");
+    // Qt warns of the missing XDG_RUNTIME_DIR, which QT_FATAL_WARNINGS would make an abort.
     for (const char* platform : {"xcb", "wayland", "bogus", ""}) {
         SCOPED_TRACE(platform);
         std::remove(png.c_str());
         const std::string command =
-            "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=" + std::string(platform) + " " +
-            Program() + " --png '" + png + "' 2>'" + err + "'";
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR QT_FATAL_WARNINGS=1 "
+            "QT_QPA_PLATFORM=" +
+            std::string(platform) + " " + Program() + " --png '" + png + "' 2>'" + err + "'";
         EXPECT_EQ(ShellStatus(command), 0);
         EXPECT_EQ(ReadAll(err), "");
         EXPECT_EQ(ReadAll(png).substr(1, 3), "PNG");

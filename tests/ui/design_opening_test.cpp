@@ -1,5 +1,7 @@
 // `resonara FILE`: the window starts with the design in the file, or with the
 // start-up values and one message when the file cannot be read.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -93,12 +95,15 @@ TEST_F(DesignOpeningTest, EnglishFileShowsItsValuesInEnglishUnits) {
 
 struct BadFile {
     const char* what;
-    const char* text;  // nullptr: no file at all
+    const char* text;  // nullptr: no file at all, or a fifo
     const char* reason;
+    bool fifo = false;
 };
 
 constexpr BadFile kBadFiles[] = {
     {"missing", nullptr, "No such file or directory"},
+    // Opening a fifo to read would wait for a writer, before the window shows.
+    {"a fifo", nullptr, "not a regular file", true},
     {"unknown key", R"({"Qts": 0.4, "fs": 30})", "unknown key \"fs\""},
     {"malformed", "{\"Qts\": 0.4,", "line 1, column "},
     {"bad S", R"({"Qts": 0.4, "s": 0.8})", "\"s\""},
@@ -109,6 +114,7 @@ TEST_F(DesignOpeningTest, UnreadableFileGivesOneMessageAndTheStartupValues) {
         SCOPED_TRACE(bad.what);
         std::remove(path_.c_str());
         if (bad.text != nullptr) std::ofstream(path_, std::ios::binary) << bad.text;
+        if (bad.fifo) ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
         const std::size_t shownBefore = services_.MessageBoxes().size();
         CEnclosureDlg window;
         window.OpenOnStart(path_);
