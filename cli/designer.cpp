@@ -14,9 +14,9 @@
 #include "cli/designer_run.h"
 #include "cli/help_text.h"
 #include "cli/options.h"
-#include "cli/output_file.h"
 #include "cli/reports.h"
 #include "design_io/escaped_text.h"
+#include "design_io/output_file.h"
 
 namespace resonara {
 namespace {

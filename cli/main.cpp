@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/designer.h"
-#include "cli/output_file.h"
+#include "design_io/output_file.h"
 
 namespace {
 

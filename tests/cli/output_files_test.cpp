@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/output_file.h"
+#include "design_io/output_file.h"
 #include "tests/cli/designer_fixture.h"
 
 namespace resonara {
