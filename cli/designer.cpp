@@ -116,14 +116,33 @@ std::string CompareName(const std::string& path, const DesignInputs& design) {
     return std::filesystem::path(path).filename().string();
 }
 
+// "Qes, Pmax and Xmax": the keys as a sentence names them.
+std::string Listed(const std::vector<std::string_view>& keys) {
+    std::string list;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0) list += i + 1 == keys.size() ? " and " : ", ";
+        list += keys[i];
+    }
+    return list;
+}
+
+// The line naming the driver values that a design file left to the start-up driver; empty when none.
+std::string StartupDriverNote(const std::string& path, const DesignerOptions& run) {
+    const std::vector<std::string_view> keys = StartupDriverValues(run);
+    if (keys.empty()) return {};
+    return std::string(kProgramName) + ": " + Escaped(path) + ": " + Listed(keys) + " taken from the start-up driver\n";
+}
+
 // Each compared design run with the options as its defaults, as a batch line
-// is; the first file that cannot be read or whose run stops ends it.
-std::string RunCompared(const DesignerOptions& options, std::vector<NamedRun>& runs) {
+// is; the first file that cannot be read or whose run stops ends it. `notes`
+// gathers the compared files' start-up driver notes.
+std::string RunCompared(const DesignerOptions& options, std::vector<NamedRun>& runs, std::string& notes) {
     for (const std::string& path : options.comparePaths) {
         const DesignRead read = ReadDesignFile(path);
         if (!read.error.empty()) return "--compare: " + read.error;
-        NamedRun& named = runs.emplace_back(NamedRun{CompareName(path, read.design), options, {}});
-        TakeDesign(named.options, read.design, true);
+        NamedRun& named =
+            runs.emplace_back(NamedRun{CompareName(path, read.design), RunOptions(options, read.design), {}});
+        notes += StartupDriverNote(path, named.options);
         named.run = RunDesign(named.options);
         if (named.run.Stopped()) return "--compare: " + Escaped(path) + ": " + StopMessages(named.run);
     }
@@ -151,11 +170,14 @@ int DesignOnce(const DesignerOptions& options, std::ostream& out, std::ostream& 
     }
     std::vector<NamedRun> runs;
     if (options.Compares()) {
-        if (std::string problem = RunCompared(options, runs); !problem.empty()) {
+        std::string notes;
+        if (std::string problem = RunCompared(options, runs, notes); !problem.empty()) {
             return Failure(err, problem);
         }
+        err << notes;
     } else {
-        runs.push_back({{}, options, RunDesign(options)});
+        const DesignerOptions run = RunOptions(options);
+        runs.push_back({{}, run, RunDesign(run)});
         if (runs.front().run.Stopped()) {
             return StoppedRun(err, runs.front().run);
         }
@@ -186,7 +208,8 @@ int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
         if (!design.error.empty()) {
             return Failure(err, design.error);
         }
-        TakeDesign(options, design.design, false);
+        options.design = design.design;
+        if (!options.Compares()) err << StartupDriverNote(*options.designPath, RunOptions(options));
     }
     if (options.batch) {
         const bool allSucceeded = RunBatch(options, in, out);

@@ -24,6 +24,8 @@ struct DesignInput {
 inline constexpr std::size_t kInputCount = 10;
 // The input fields in the order the command line's help and the JSON report list them.
 extern const std::array<DesignInput, kInputCount> kDesignInputs;
+// The first inputs are the driver's, from its data sheet (Qts to Xmax); the rest are the box's.
+inline constexpr std::size_t kDriverInputCount = 7;
 
 // The alignment option S: its text and the record's flag that selects it.
 struct SOption {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,6 +53,60 @@ TEST(DesignFileTest, InputsOfAReportReadBackAsTheSameRun) {
         EXPECT_EQ(fromFile.status, kExitSuccess) << fromFile.err;
         EXPECT_EQ(fromFile.out, original.out);
     }
+}
+
+// A driver with Qts 0.34, Qes 0.38, Fs 22.3 Hz, Vas 136.2 liters, Pe 220 W, Sd 310 cm2 (Diameter
+// 2 sqrt(Sd / pi) = 19.87 cm) and Xmax 9 mm, on a 10 cm port. The English file holds the same values
+// converted by hand with the factors of the Units menu and cut to the 15 digits a field shows:
+// 136.2 x 0.0353146667 ft3, 19.87 x 0.3937007874 in, 9 / 25.4 in, 10 x 0.3937007874 in. The English
+// to metric pair: 4.8 x 28.316846609230495 liters, 7.8 x 2.5400000000101604 cm, 0.35 x 25.4 mm.
+struct HandConversion {
+    const char* units;
+    std::string file;       // in its own units
+    std::string converted;  // the same converted by hand, naming the other units
+};
+
+const HandConversion kHandConversions[] = {
+    {"english",
+     R"({"Qts": 0.34, "Qes": 0.38, "Fs": 22.3, "Vas": 136.2, "Pmax": 220, "Diameter": 19.87, "Xmax": 9, "Dp": 10})",
+     R"({"units": "english", "Qts": 0.34, "Qes": 0.38, "Fs": 22.3, "Vas": 4.80985760454, "Pmax": 220,)"
+     R"( "Diameter": 7.822834645638, "Xmax": 0.354330708661417, "Dp": 3.937007874})"},
+    {"metric",
+     R"({"units": "english", "Qts": 0.34, "Qes": 0.38, "Fs": 22.3, "Vas": 4.8, "Pmax": 220, "Diameter": 7.8,)"
+     R"( "Xmax": 0.35, "Dp": 4})",
+     R"({"Qts": 0.34, "Qes": 0.38, "Fs": 22.3, "Vas": 135.920863724306, "Pmax": 220, "Diameter": 19.8120000000793,)"
+     R"( "Xmax": 8.89, "Dp": 10.1600000000406})"},
+};
+
+TEST(DesignFileTest, FileInItsOwnUnitsGivesTheBoxOfTheFileConvertedByHand) {
+    for (const HandConversion& c : kHandConversions) {
+        SCOPED_TRACE(c.units);
+        const std::string file = WriteTestFile("own.json", c.file);
+        const std::string byHand = WriteTestFile("by-hand.json", c.converted);
+        const Outcome converted = Design({"--design", file, "--units", c.units, "--json", "--box"});
+        ASSERT_EQ(converted.status, kExitSuccess) << converted.err;
+        EXPECT_EQ(converted.out, Design({"--design", byHand, "--json", "--box"}).out);
+        const nlohmann::json report = nlohmann::json::parse(converted.out);
+        EXPECT_EQ(report["inputs"]["units"], c.units);
+        EXPECT_GT(report["results"]["Lp"].get<double>(), 0) << "the file's numbers read in the wrong units";
+        EXPECT_GT(report["box"]["port_volume"].get<double>(), 0);
+    }
+}
+
+// Without --units the results are in the units the design names, and the
+// command line's values are read in them.
+TEST(DesignFileTest, ResultsAreInTheFilesUnitsUnlessUnitsSaysOtherwise) {
+    const std::string english = WriteTestFile("english.json", R"({"units": "english", "Vas": 4.8, "Dp": 4})");
+    const nlohmann::json own = nlohmann::json::parse(Design({"--design", english, "--xmax", "0.35", "--json"}).out);
+    EXPECT_EQ(own["inputs"]["units"], "english");
+    EXPECT_EQ(own["inputs"]["Vas"], 4.8);
+    EXPECT_EQ(own["inputs"]["Xmax"], 0.35);
+    const nlohmann::json metric =
+        nlohmann::json::parse(Design({"--design", english, "--units", "metric", "--xmax", "8.89", "--json"}).out);
+    EXPECT_EQ(metric["inputs"]["units"], "metric");
+    EXPECT_EQ(metric["inputs"]["Vas"], 135.920863724306);  // 4.8 x 28.316846609230495, as the field shows it
+    EXPECT_EQ(metric["inputs"]["Dp"], 10.1600000000406);
+    EXPECT_EQ(metric["inputs"]["Xmax"], 8.89);
 }
 
 TEST(DesignFileTest, CommandLineOverridesTheFile) {
@@ -151,6 +206,60 @@ TEST(BatchTest, AllLinesSucceedingExitWithZero) {
               Design({"--box", "--addl-vf", "5", "--gain", "1", "--json"}).out);
     EXPECT_EQ(Batch({}, "").status, kExitSuccess);
     EXPECT_EQ(Batch({}, "").out, "");
+}
+
+// The inputs of a --json run, fed back as a design file or a batch line, in either unit system.
+TEST(BatchTest, InputsOfAReportFedBackGiveTheSameLineInBothUnitSystems) {
+    for (const char* units : {"metric", "english"}) {
+        SCOPED_TRACE(units);
+        const Outcome original =
+            Design({"--json", "--units", units, "--qts", "0.34", "--vas", "4.8", "--xmax", "0.35"});
+        ASSERT_EQ(original.status, kExitSuccess) << original.err;
+        const std::string inputs = InputsObject(original.out);
+        EXPECT_EQ(Batch({}, inputs + "\n").out, original.out);
+        EXPECT_EQ(Batch({"--units", units}, inputs + "\n").out, original.out);
+        EXPECT_EQ(Design({"--json", "--design", DesignFile(inputs), "--units", units}).out, original.out);
+    }
+}
+
+// A line's numbers are in the line's own units and are converted into those of the results.
+TEST(BatchTest, LinesAndComparedFilesAreReadInTheirOwnUnits) {
+    const HandConversion& toEnglish = kHandConversions[0];
+    const std::string byHand = WriteTestFile("by-hand.json", toEnglish.converted);
+    const std::string expected = Design({"--design", byHand, "--json"}).out;
+    EXPECT_EQ(Batch({"--units", "english"}, toEnglish.file + "\n").out, expected);
+    // A --design file naming English units makes the results English; the line's metric values follow.
+    const std::string englishDefaults = WriteTestFile("defaults.json", R"({"units": "english"})");
+    EXPECT_EQ(Batch({"--design", englishDefaults}, toEnglish.file + "\n").out, expected);
+
+    const std::string own = WriteTestFile("own.json", toEnglish.file);
+    const nlohmann::json compared =
+        nlohmann::json::parse(Design({"--compare", own, "--units", "english", "--json"}).out);
+    EXPECT_EQ(compared["inputs"], nlohmann::json::parse(expected)["inputs"]);
+    EXPECT_EQ(compared["results"], nlohmann::json::parse(expected)["results"]);
+}
+
+// "resonara-cli: FILE: Qes, Pmax, Diameter and Xmax taken from the start-up driver".
+TEST(DesignFileTest, PartialFileNamesTheDriverValuesTakenFromTheStartupDriver) {
+    const std::string sub = DesignFile(R"({"name": "12-inch sub", "Qts": 0.38, "Fs": 28, "Vas": 120, "s": 0.6})");
+    const std::string taken = "resonara-cli: " + sub + ": ";
+    const Outcome partial = Design({"--design", sub});
+    EXPECT_EQ(partial.status, kExitSuccess);
+    EXPECT_EQ(partial.err, taken + "Qes, Pmax, Diameter and Xmax taken from the start-up driver\n");
+    EXPECT_EQ(Design({"--design", sub, "--json", "--qes", "0.4", "--pmax", "300", "--diameter", "25"}).err,
+              taken + "Xmax taken from the start-up driver\n");
+    EXPECT_EQ(Design({"--design", sub, "--qes", "0.4", "--pmax", "300", "--diameter", "25", "--xmax", "8"}).err, "");
+    // A batch names its --design file once; the lines are no files.
+    EXPECT_EQ(Batch({"--design", sub}, "{\"Gain\": 1}\n{\"Gain\": 2}\n").err,
+              taken + "Qes, Pmax, Diameter and Xmax taken from the start-up driver\n");
+    EXPECT_EQ(Batch({}, "{\"Gain\": 1}\n").err, "");
+    // Each compared file is named with what it, the command line and the --design file leave out.
+    const std::string full = WriteTestFile(
+        "full.json", R"({"Qts": 0.34, "Qes": 0.38, "Fs": 22.3, "Vas": 136.2, "Pmax": 220, "Diameter": 19.87})");
+    EXPECT_EQ(Design({"--compare", sub, "--compare", full, "--xmax", "9", "--json"}).err,
+              taken + "Qes, Pmax and Diameter taken from the start-up driver\n");
+    EXPECT_EQ(Design({"--compare", full, "--json"}).err,
+              "resonara-cli: " + full + ": Xmax taken from the start-up driver\n");
 }
 
 TEST(BatchTest, DesignFileGivesTheDefaultsUnderTheCommandLine) {
