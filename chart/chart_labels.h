@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "chart/surface.h"
 #include "chart/svg_font_metrics.h"
 
@@ -13,5 +15,8 @@ void DrawAxisLabels(Surface& surface, bool outputMode);
 
 // The cells of every label of both modes together, as `font` sizes them.
 Rect AxisLabelBounds(const FontMetricsTable& font);
+
+// The title of the chart: that of the output mode when `outputMode`, else of the power mode.
+std::string_view ChartTitle(bool outputMode);
 
 }  // namespace resonara
