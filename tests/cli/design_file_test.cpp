@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "design_io/design_file.h"
+#include "design_io/saved_design.h"
 #include "tests/cli/designer_fixture.h"
 
 namespace resonara {
@@ -166,6 +167,43 @@ TEST(DesignFileTest, NonFiniteValuesAreTheReportsStrings) {
     EXPECT_EQ(read.design.inputs[9], -std::numeric_limits<double>::infinity());
     EXPECT_TRUE(std::isnan(*read.design.inputs[6]));
     EXPECT_FALSE(read.design.inputs[0].has_value());
+}
+
+// What the window's Ctrl+S writes reads back as the very values, the ones JSON
+// has no number for and a third that no decimal text holds exactly included.
+TEST(DesignFileTest, SavedDesignReadsBackAsTheVeryValues) {
+    BoxDesign design;
+    design.ApplyStartupValues();
+    design.Fs = std::numeric_limits<double>::infinity();
+    design.Gain = -std::numeric_limits<double>::infinity();
+    design.Xmax = std::numeric_limits<double>::quiet_NaN();
+    design.Vas = 1.0 / 3.0;
+    design.Dp = 1e300;
+    design.Ports = 2;
+    design.s07 = 0;
+    design.s05 = 1;
+    const std::string text = SavedDesignText(design, "a \"sub\"");
+    const nlohmann::json saved = nlohmann::json::parse(text);
+    EXPECT_EQ(saved["name"], "a \"sub\"");
+    EXPECT_EQ(saved["Fs"], "inf");
+    EXPECT_EQ(saved["Ports"].dump(), "2");
+    EXPECT_EQ(saved["units"], "metric");
+    EXPECT_EQ(text.back(), '\n');
+
+    const DesignRead read = ReadDesignText(text);
+    ASSERT_EQ(read.error, "");
+    for (std::size_t i = 0; i < kDesignInputs.size(); ++i) {
+        const double value = design.*kDesignInputs[i].field;
+        ASSERT_TRUE(read.design.inputs[i].has_value()) << kDesignInputs[i].key;
+        if (std::isnan(value)) {
+            EXPECT_TRUE(std::isnan(*read.design.inputs[i]));
+        } else {
+            EXPECT_EQ(*read.design.inputs[i], value) << kDesignInputs[i].key;
+        }
+    }
+    EXPECT_EQ(read.design.sOption, 0U);
+    EXPECT_EQ(read.design.units, UnitSystem::Metric);
+    EXPECT_EQ(read.design.name, "a \"sub\"");
 }
 
 TEST(BatchTest, OneReportPerLineInOrderAndErrorsInPlace) {
