@@ -1,6 +1,5 @@
 #include "chart/chart_description.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -24,11 +23,13 @@ std::string Level(double level_dB) {
     return level == "-0.0" ? "0.0" : level;
 }
 
-// The frequency of the curve's highest sample; the lowest of equal ones.
-int PeakFrequency_Hz(const ResponseCurve& curve) {
-    const auto peak = std::max_element(curve.begin(), curve.end(),
-                                       [](double a, double b) { return std::isnan(a) || (!std::isnan(b) && a < b); });
-    return static_cast<int>(CurveFrequency_Hz(static_cast<std::size_t>(peak - curve.begin())));
+// The index of the curve's highest sample that is a number; the lowest of equal ones.
+std::size_t PeakSample(const ResponseCurve& curve) {
+    std::size_t peak = 0;
+    for (std::size_t i = 1; i < curve.size(); ++i) {
+        if (std::isnan(curve[peak]) || curve[i] > curve[peak]) peak = i;
+    }
+    return peak;
 }
 
 std::string Range(const FrequencyRange& range) {
@@ -52,11 +53,11 @@ std::string Passband(const BoxDesign& design) {
 
 std::string DescribeOutput(const BoxDesign& design) {
     const ResponseCurve& response = design.curveA;
-    const int peak_Hz = PeakFrequency_Hz(response);
+    const std::size_t peak = PeakSample(response);
     return "Output response in dB from 10 Hz to 1000 Hz: " + Passband(design) + "; the response peaks at " +
-           Level(response[static_cast<std::size_t>(peak_Hz - kFirstFrequency_Hz)]) + " dB at " +
-           std::to_string(peak_Hz) + " Hz and falls to " + Level(response.front()) + " dB at 10 Hz and " +
-           Level(response.back()) + " dB at 999 Hz.";
+           Level(response[peak]) + " dB at " + std::to_string(static_cast<int>(CurveFrequency_Hz(peak))) +
+           " Hz and falls to " + Level(response.front()) + " dB at 10 Hz and " + Level(response.back()) +
+           " dB at 999 Hz.";
 }
 
 std::string DescribePower(const BoxDesign& design) {
