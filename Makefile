@@ -1,6 +1,9 @@
 # Thin wrapper over CMake: installs what the build needs, configures, builds, runs.
 # `make run` starts the program, `make test` runs the whole suite.
 
+# The makes that CMake runs below this one would name every directory they enter.
+MAKEFLAGS += --no-print-directory
+
 PACKAGES := cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core desktop-file-utils appstream \
             help2man man-db nlohmann-json3-dev libpugixml-dev

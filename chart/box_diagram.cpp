@@ -40,7 +40,14 @@ constexpr std::array<PlacedText, 4> kDimensionLetters{{
     {{339, 53}, "Dr"},  // rear depth, baffle to back face
 }};
 
+// From the "W" at x = 280 and the back face's top at y = 50 to the right
+// edge at x = 525 and the "L" below y = 280, with room for the two-pixel lines
+// and the letters' cells.
+constexpr Rect kDiagramRegion{278, 48, 528, 298};
+
 }  // namespace
+
+Rect BoxDiagramRegion() { return kDiagramRegion; }
 
 void DrawBoxDiagram(Surface& surface) {
     const Pen* previousPen = surface.SelectPen(&kDriverOutlinePen);

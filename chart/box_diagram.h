@@ -10,4 +10,8 @@ namespace resonara {
 // before are selected again; text alignment and background are never touched.
 void DrawBoxDiagram(Surface& surface);
 
+// The part of the Box Calculator's client area the drawing covers, its
+// letters and the width of its lines included (right and bottom exclusive).
+Rect BoxDiagramRegion();
+
 }  // namespace resonara

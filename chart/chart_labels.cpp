@@ -91,6 +91,8 @@ void ForEachAxisLabel(bool outputMode, Visit visit) {
 
 }  // namespace
 
+std::string_view ChartTitle(bool outputMode) { return outputMode ? kOutputTitle : kPowerTitle; }
+
 void DrawAxisLabels(Surface& surface, bool outputMode) {
     surface.SetBkColor(kLabelGrey);
     ForEachAxisLabel(outputMode, [&surface](unsigned align, Point at, std::string_view text) {

@@ -34,4 +34,7 @@ void DrawLevelLabels(Surface& surface, std::span<const std::string, kLevelLabelC
 // The cells of every label of both modes together, as `font` sizes them.
 Rect AxisLabelBounds(const FontMetricsTable& font);
 
+// The title of the chart: that of the output mode when `outputMode`, else of the power mode.
+std::string_view ChartTitle(bool outputMode);
+
 }  // namespace resonara

@@ -37,8 +37,7 @@ bool DesignLine(const DesignerOptions& defaults, std::string_view line, std::siz
         WriteLineError(out, lineNumber, read.error);
         return false;
     }
-    DesignerOptions options = defaults;
-    TakeDesign(options, read.design, true);
+    const DesignerOptions options = RunOptions(defaults, read.design);
     const DesignerRun run = RunDesign(options);
     if (run.Stopped()) {
         std::string message;

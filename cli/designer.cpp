@@ -16,10 +16,10 @@
 #include "cli/fd_output.h"
 #include "cli/help_text.h"
 #include "cli/options.h"
-#include "cli/output_file.h"
-#include "cli/output_target.h"
 #include "cli/reports.h"
 #include "design_io/escaped_text.h"
+#include "design_io/output_file.h"
+#include "design_io/output_target.h"
 
 namespace resonara {
 namespace {
@@ -146,14 +146,33 @@ std::string CompareName(const std::string& path, const DesignInputs& design) {
     return std::filesystem::path(path).filename().string();
 }
 
+// "Qes, Pmax and Xmax": the keys as a sentence names them.
+std::string Listed(const std::vector<std::string_view>& keys) {
+    std::string list;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0) list += i + 1 == keys.size() ? " and " : ", ";
+        list += keys[i];
+    }
+    return list;
+}
+
+// The line naming the driver values that a design file left to the start-up driver; empty when none.
+std::string StartupDriverNote(const std::string& path, const DesignerOptions& run) {
+    const std::vector<std::string_view> keys = StartupDriverValues(run);
+    if (keys.empty()) return {};
+    return std::string(kProgramName) + ": " + Escaped(path) + ": " + Listed(keys) + " taken from the start-up driver\n";
+}
+
 // Each compared design run with the options as its defaults, as a batch line
-// is; the first file that cannot be read or whose run stops ends it.
-std::string RunCompared(const DesignerOptions& options, std::vector<NamedRun>& runs) {
+// is; the first file that cannot be read or whose run stops ends it. `notes`
+// gathers the compared files' start-up driver notes.
+std::string RunCompared(const DesignerOptions& options, std::vector<NamedRun>& runs, std::string& notes) {
     for (const std::string& path : options.comparePaths) {
         const DesignRead read = ReadDesignFile(path);
         if (!read.error.empty()) return "--compare: " + read.error;
-        NamedRun& named = runs.emplace_back(NamedRun{CompareName(path, read.design), options, {}});
-        TakeDesign(named.options, read.design, true);
+        NamedRun& named =
+            runs.emplace_back(NamedRun{CompareName(path, read.design), RunOptions(options, read.design), {}});
+        notes += StartupDriverNote(path, named.options);
         named.run = RunDesign(named.options);
         if (named.run.Stopped()) return "--compare: " + Escaped(path) + ": " + StopMessages(named.run);
     }
@@ -175,17 +194,23 @@ void WriteReports(const DesignerOptions& options, std::span<const NamedRun> runs
     }
 }
 
-int DesignOnce(const DesignerOptions& options, std::ostream& out, std::ostream& err) {
+// `note` names what the --design file left to the start-up driver; it follows
+// the checks of the outputs, so that a refused run says only why.
+int DesignOnce(const DesignerOptions& options, const std::string& note, std::ostream& out, std::ostream& err) {
     if (std::string problem = OutputProblem(options); !problem.empty()) {
         return Failure(err, problem);
     }
+    err << note;
     std::vector<NamedRun> runs;
     if (options.Compares()) {
-        if (std::string problem = RunCompared(options, runs); !problem.empty()) {
+        std::string notes;
+        if (std::string problem = RunCompared(options, runs, notes); !problem.empty()) {
             return Failure(err, problem);
         }
+        err << notes;
     } else {
-        runs.push_back({{}, options, RunDesign(options)});
+        const DesignerOptions run = RunOptions(options);
+        runs.push_back({{}, run, RunDesign(run)});
         if (runs.front().run.Stopped()) {
             return StoppedRun(err, runs.front().run);
         }
@@ -216,16 +241,20 @@ int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
         if (!design.error.empty()) {
             return Failure(err, design.error);
         }
-        TakeDesign(options, design.design, false);
+        options.design = design.design;
     }
+    // Each compared file is named with what it leaves out instead.
+    const std::string note =
+        options.designPath && !options.Compares() ? StartupDriverNote(*options.designPath, RunOptions(options)) : "";
     if (options.batch) {
+        err << note;
         const bool allSucceeded = RunBatch(options, in, out);
         if (in.bad()) {
             return Failure(err, "cannot read standard input");
         }
         return allSucceeded ? kExitSuccess : kExitFailure;
     }
-    return DesignOnce(options, out, err);
+    return DesignOnce(options, note, out, err);
 }
 
 }  // namespace

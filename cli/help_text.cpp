@@ -81,10 +81,15 @@ std::string HelpText() {
            "\n"
            "Design:\n" +
            OptionLine("--s 0.5|0.6|0.7", "alignment option S (default 0.7)") +
-           OptionLine("--units metric|english", "unit system of inputs and results (default metric)") +
+           OptionLine("--units metric|english", "unit system of the results and of the values given here") +
+           OptionLine("", "(default: the units a design file or line names, else metric)") +
            OptionLine("--design FILE", "take the design from FILE, a JSON object with any keys of the") +
            OptionLine("", R"("inputs" that --json writes, and "name", or a whole --json line;)") +
            OptionLine("", "options given override it") +
+           "  A design file's or line's numbers are in its own \"units\" (metric when it names\n"
+           "  none) and are converted into those of the results as the window's Units menu\n"
+           "  converts its fields. A file that leaves out driver values (Qts to Xmax) gets\n"
+           "  the start-up driver's, and one line on standard error names them.\n" +
            "\n"
            "Batch:\n" +
            OptionLine("--batch", "read one design object per line from standard input and write one") +

@@ -7,6 +7,7 @@
 
 #include "cli/designer.h"
 #include "cli/fd_output.h"
+#include "design_io/output_file.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "chart/overlay_palette.h"
+#include "design_io/design_record.h"
 #include "design_io/escaped_text.h"
 #include "engine/number_text.h"
 
@@ -318,6 +319,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     return parsed;
 }
 
+namespace {
+
+// The values of `design` taken into `options`: every one when `override`,
+// otherwise only where the options give none.
 void TakeDesign(DesignerOptions& options, const DesignInputs& design, bool override) {
     const auto take = [override](auto& option, const auto& value) {
         if (value && (override || !option)) option = value;
@@ -326,7 +331,24 @@ void TakeDesign(DesignerOptions& options, const DesignInputs& design, bool overr
         take(options.inputs[i], design.inputs[i]);
     }
     take(options.sOption, design.sOption);
-    take(options.units, design.units);
+}
+
+}  // namespace
+
+DesignerOptions RunOptions(const DesignerOptions& options, const DesignInputs& over) {
+    DesignerOptions run = options;
+    run.units = options.units.value_or(over.units.value_or(options.design.units.value_or(UnitSystem::Metric)));
+    TakeDesign(run, InUnits(options.design, run.Units()), false);
+    TakeDesign(run, InUnits(over, run.Units()), true);
+    return run;
+}
+
+std::vector<std::string_view> StartupDriverValues(const DesignerOptions& options) {
+    std::vector<std::string_view> keys;
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+        if (kInputSchema[i].Checked() && !options.inputs[i]) keys.push_back(kInputSchema[i].key);
+    }
+    return keys;
 }
 
 }  // namespace resonara

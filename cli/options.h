@@ -32,11 +32,13 @@ enum class PictureRegion {
 // What the command line asks for. An input not given is nothing here and
 // takes the start-up value of the chosen unit system.
 struct DesignerOptions {
-    std::array<std::optional<double>, kInputCount> inputs{};  // in the order of kInputSchema
+    std::array<std::optional<double>, kInputCount> inputs{};  // in the order of kInputSchema, in Units()
     std::optional<std::size_t> sOption;                       // index into kSOptions
-    std::optional<UnitSystem> units;
-    // A design file whose values stand where the command line gives none.
+    std::optional<UnitSystem> units;  // of the output and of the values above; RunOptions() settles it
+    // A design file whose values stand where the command line gives none, and
+    // what it gives, in its own units.
     std::optional<std::string> designPath;
+    DesignInputs design;
     // Designs read as JSON Lines from standard input, these options the defaults of each.
     bool batch = false;
     bool json = false;
@@ -82,8 +84,17 @@ struct ParsedOptions {
 // value longer than kMaxValueLength is refused. User text in an error is escaped.
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 
-// Takes the values of `design` into `options`: every one when `override`,
-// otherwise only where the options give none.
-void TakeDesign(DesignerOptions& options, const DesignInputs& design, bool override);
+// The options of one run: the --design file's values where the command line
+// gives none, and `over` (a --batch line or a --compare file) over both. A
+// design's numbers are in its own units, metric when it names none, and are
+// converted into the units of the output, as the window's unit commands
+// convert its fields. Those are --units when given, else the units `over`
+// names, else the --design file's, else metric; the command line's own values
+// are read in them.
+DesignerOptions RunOptions(const DesignerOptions& options, const DesignInputs& over = {});
+
+// The keys of the driver values (Qts to Xmax) that options from RunOptions()
+// leave to the start-up driver, in the order of kInputSchema.
+std::vector<std::string_view> StartupDriverValues(const DesignerOptions& options);
 
 }  // namespace resonara

@@ -22,6 +22,14 @@ void SwitchToEnglish(BoxDesign& design) {
     ReadBackAsShown(design);
 }
 
+void Convert(BoxDesign& design, UnitSystem system) {
+    if (system == UnitSystem::English) {
+        design.ConvertToEnglish();
+    } else {
+        design.ConvertToMetric();
+    }
+}
+
 }  // namespace
 
 void ApplyDesignInputs(BoxDesign& design, const DesignInputs& inputs) {
@@ -33,6 +41,23 @@ void ApplyDesignInputs(BoxDesign& design, const DesignInputs& inputs) {
         for (const SOption& s : kSOptions) design.*s.flag = 0;
         design.*kSOptions[*inputs.sOption].flag = 1;
     }
+}
+
+DesignInputs InUnits(const DesignInputs& inputs, UnitSystem system) {
+    DesignInputs converted = inputs;
+    converted.units = system;
+    if (inputs.units.value_or(UnitSystem::Metric) == system) return converted;
+    BoxDesign fields;
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+        fields.*kInputSchema[i].member = inputs.inputs[i].value_or(0);
+    }
+    ReadBackAsShown(fields);
+    Convert(fields, system);
+    ReadBackAsShown(fields);
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+        if (converted.inputs[i]) converted.inputs[i] = fields.*kInputSchema[i].member;
+    }
+    return converted;
 }
 
 }  // namespace resonara

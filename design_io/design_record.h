@@ -16,4 +16,10 @@ namespace resonara {
 // values and its S. What it does not give keeps the record's value.
 void ApplyDesignInputs(BoxDesign& design, const DesignInputs& inputs);
 
+// What `inputs` gives, its numbers read in its own units (metric when it names
+// none) and converted into `system` as the window's unit commands convert the
+// fields: each value as its field shows it, times the factor, and as shown
+// again. The result names `system` as its units.
+DesignInputs InUnits(const DesignInputs& inputs, UnitSystem system);
+
 }  // namespace resonara

@@ -36,7 +36,7 @@ DISPLAY=$display OUT=$out dbus-run-session -- bash -euo pipefail -c '
   xdotool key --delay 60 $(printf "Tab %.0s" $(seq 17))
   probe focused
   xdotool key space; sleep 0.5
-  probe show "0.6"; probe show "Vf (liters)"
+  probe show "S 0.6"; probe show "Vf (liters)"
   import -window root "$OUT/2-s06.png"
 
   echo "== 5 x Shift+Tab: to Power Response, then Space"

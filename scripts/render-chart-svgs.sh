@@ -1,8 +1,9 @@
 #!/bin/sh
 # Regenerates docs/chart-output.svg and docs/chart-power.svg: the chart of the
 # start-up design in each graph mode, drawn by the command line exactly as the
-# window draws it; docs/compare-power.svg, the example designs of
-# docs/examples compared; and docs/build-plan.svg, the drawing of the box for
+# window draws it; docs/first-box-power.svg, the power chart of the README's
+# first box (docs/examples/first-box.json); docs/compare-power.svg, the example
+# designs of docs/examples compared; and docs/build-plan.svg, the drawing of the box for
 # the driver of docs/examples/datasheet-10in.json. Build first (make, or cmake --build build); RESONARA_CLI
 # names another build of the program.
 set -eu
@@ -14,6 +15,8 @@ mkdir -p "$root/docs"
 for mode in output power; do
     "$cli" --svg "$root/docs/chart-$mode.svg" --mode "$mode" >/dev/null
 done
+
+"$cli" --design "$root/docs/examples/first-box.json" --svg "$root/docs/first-box-power.svg" --mode power >/dev/null
 
 # Three example designs compared on one chart of the usable maximum output.
 examples="$root/docs/examples"

@@ -13,9 +13,13 @@ constexpr ControlTemplate kControls[] = {
     {K::DefaultButton, IDOK, "OK", {178, 7, 42, 14}},
 };
 
+constexpr ControlHelpTemplate kHelp[] = {
+    {IDOK, {}, "OK: closes this window."},
+};
+
 }  // namespace
 
-const DialogTemplate kAboutTemplate{100, "About Resonara 2.0", 232, 135, kSystemMenu, kControls};
+const DialogTemplate kAboutTemplate{100, "About Resonara 2.0", 232, 135, kSystemMenu, kControls, nullptr, {}, kHelp};
 
 CAboutDlg::CAboutDlg(CDialog* owner) : CDialog(kAboutTemplate, owner) {}
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "engine/box_calculator.h"
 #include "engine/box_design.h"
+#include "ui/platform/described_picture.h"
 #include "ui/platform/dialog.h"
 
 namespace resonara {
@@ -74,6 +76,8 @@ private:
     static const CommandRow<CBoxCalcDlg> kCommands[];
 
     BoxCalcFields fields_;
+    // The drawing in words for screen readers, with the dimensions the fields show.
+    std::unique_ptr<DescribedPicture> diagram_;
 };
 
 // Dialog 130 and its exchange table, from the rows of box_calc_fields.cpp.

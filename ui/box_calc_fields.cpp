@@ -8,6 +8,7 @@
 #include "engine/unit_kinds.h"
 #include "ui/box_calc_dlg.h"
 #include "ui/platform/field_table.h"
+#include "ui/platform/label_buddies.h"
 
 namespace resonara {
 namespace {
@@ -105,7 +106,8 @@ constexpr FieldRow<F> kFields[] = {
     {.control = {{K::DefaultButton, kBoxCalculateButton, "Calculate", {210, 220, 50, 14}}, 0},
      .help = {"Calculate: recomputes the totals and the two depths from the fields as they stand; "
               "Length and Width stay as typed."}},
-    {.control = {{K::Button, IDCANCEL, "Cancel", {210, 241, 50, 14}}, 1}},
+    {.control = {{K::Button, IDCANCEL, "Cancel", {210, 241, 50, 14}}, 1},
+     .help = {"Cancel: closes the Box Calculator; the additional volumes that Calculate took are kept."}},
     // Flags that nothing reads, never shown.
     {.control = {{K::CheckBox, kBoxConstrain1Check, "Constrain", {320, 220, 45, 10}, kHidden | kDisabled},
                  12,
@@ -122,11 +124,13 @@ constexpr FieldRow<F> kFields[] = {
 };
 
 using Tables = FieldTables<kFields>;
+using Buddies = LabelBuddies<kFields>;
 
 }  // namespace
 
 const DialogTemplate kBoxCalcTemplate{
-    130, "Box Calculator", 377, 271, kSystemMenu, Tables::controls, nullptr, Tables::accessibleNames, Tables::help,
+    130,          "Box Calculator", 377, 271, kSystemMenu, Tables::controls, nullptr, Tables::accessibleNames,
+    Tables::help, Buddies::pairs,
 };
 
 const std::span<const ExchangeRow<BoxCalcFields>> kBoxCalcExchange = Tables::exchange;

@@ -1,8 +1,10 @@
 // The main window's commands: graph modes, S options, units, help pages,
-// the Box Calculator and the About window.
+// the Box Calculator and the About window, and keeping designs in files.
 #include <string>
 
+#include "engine/messages.h"
 #include "ui/about_dlg.h"
+#include "ui/design_opening.h"
 #include "ui/enclosure_dlg.h"
 #include "ui/platform/platform_services.h"
 #include "ui/web_addresses.h"
@@ -11,6 +13,9 @@ namespace resonara {
 namespace {
 
 constexpr unsigned kHelpBoxFlags = MB_OKCANCEL | MB_ICONINFORMATION;
+
+// What the save dialog suggests before a design file has been opened or saved.
+constexpr const char* kFirstDesignFileName = "design.json";
 
 const std::string kOnlineHelpCaption = "Online Help";
 const std::string kOnlineHelpText =
@@ -36,6 +41,14 @@ const CommandRow<CEnclosureDlg> CEnclosureDlg::kCommands[] = {
     {kAboutCommand, &CEnclosureDlg::OnAbout},
     {kUnitsEnglishCommand, &CEnclosureDlg::OnUnitsEnglish},
     {kUnitsMetricCommand, &CEnclosureDlg::OnUnitsMetric},
+    {kSaveDesignCommand, &CEnclosureDlg::OnSaveDesign},
+    {kOpenDesignCommand, &CEnclosureDlg::OnOpenDesign},
+};
+
+// Keys of the desktop's own file commands; the menus stay as they are.
+const Accelerator CEnclosureDlg::kAccelerators[2] = {
+    {"Ctrl+S", kSaveDesignCommand},
+    {"Ctrl+O", kOpenDesignCommand},
 };
 
 bool CEnclosureDlg::OnCommand(int id) { return RunCommand(*this, kCommands, id); }
@@ -110,6 +123,43 @@ void CEnclosureDlg::OnAudioBooks() { OfferWebsite(kBooksPage); }
 void CEnclosureDlg::OnAbout() {
     CAboutDlg about(this);
     about.DoModal();
+}
+
+// The design as the fields show it: a field that does not parse has the
+// platform's box say so, and nothing is saved.
+void CEnclosureDlg::OnSaveDesign() {
+    if (!UpdateData(true)) return;
+    const std::optional<std::string> path =
+        Services().AskFileName(this, FileDialogKind::Save, designPath_.value_or(kFirstDesignFileName));
+    if (!path) return;
+    if (const std::string problem = SaveDesignFile(design_, *path, designName_); !problem.empty()) {
+        ShowError(problem, kWarningCaption);
+        return;
+    }
+    designPath_ = *path;
+}
+
+void CEnclosureDlg::OnOpenDesign() {
+    const std::optional<std::string> path =
+        Services().AskFileName(this, FileDialogKind::Open, designPath_.value_or(std::string()));
+    if (path) OpenDesign(*path);
+}
+
+// Several files dropped at once: the first is opened, as a single window can hold one design.
+void CEnclosureDlg::OnDropFiles(const std::vector<std::string>& paths) {
+    if (!paths.empty()) OpenDesign(paths.front());
+}
+
+void CEnclosureDlg::OpenDesign(const std::string& path) {
+    const OpenedDesign opened = ReopenDesignFile(design_, path);
+    if (!opened.problem.empty()) {
+        ShowError(opened.problem, kWarningCaption);
+        return;
+    }
+    designPath_ = path;
+    designName_ = opened.name;
+    UpdateData(false);
+    if (design_.calculated == 1) OnCalculate();
 }
 
 }  // namespace resonara

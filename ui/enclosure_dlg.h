@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QIcon>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "chart/main_window_paint.h"
 #include "engine/box_design.h"
 #include "engine/calculation_run.h"
 #include "ui/box_calc_dlg.h"
+#include "ui/platform/described_picture.h"
 #include "ui/platform/dialog.h"
 
 namespace resonara {
@@ -56,6 +59,9 @@ enum EnclosureCommand : int {
     kAboutCommand = 32774,
     kUnitsEnglishCommand = 32775,
     kUnitsMetricCommand = 32776,
+    // Keys only, no menu items: Ctrl+S and Ctrl+O.
+    kSaveDesignCommand = 32777,
+    kOpenDesignCommand = 32778,
 };
 
 // The About entry appended to the system menu.
@@ -85,6 +91,7 @@ protected:
     void OnClose() override;
     void OnSysCommand(unsigned id) override;
     void OnPaint(QtSurface& surface) override;
+    void OnDropFiles(const std::vector<std::string>& paths) override;
     bool OnCommand(int id) override;
 
 private:
@@ -102,6 +109,14 @@ private:
     void OnWebsite();
     void OnAudioBooks();
     void OnAbout();
+    void OnSaveDesign();
+    void OnOpenDesign();
+
+    // Ctrl+O and a dropped file: the design file at `path` in place of the
+    // inputs, recalculated when a calculation has run, as a graph mode is.
+    void OpenDesign(const std::string& path);
+    // What the chart shows, in words, for screen readers; after every exchange out.
+    void UpdateChartDescription();
 
     void SelectGraphMode(GraphMode mode);
     void SelectS(int BoxDesign::*selected);
@@ -119,11 +134,16 @@ private:
     void DrawIcon(Surface& surface, Point topLeft) override;
 
     static const CommandRow<CEnclosureDlg> kCommands[];
+    static const Accelerator kAccelerators[2];
 
     BoxDesign design_;
+    // The design file opened or saved last: Ctrl+S suggests it.
     std::optional<std::string> designPath_;
+    std::optional<std::string> designName_;
     CBoxCalcDlg boxCalc_;
     QIcon icon_;
+    std::unique_ptr<DescribedPicture> chart_;
+    std::vector<std::string> runMessages_;  // what the calculation run under way has shown
 };
 
 // Dialog 102 with menu 129, and its exchange table, from the rows of

@@ -7,6 +7,7 @@
 #include "engine/input_schema.h"
 #include "ui/enclosure_dlg.h"
 #include "ui/platform/field_table.h"
+#include "ui/platform/label_buddies.h"
 #include "ui/web_addresses.h"
 
 namespace resonara {
@@ -147,7 +148,8 @@ constexpr FieldRow<D> kFields[] = {
     {.control = {{K::Button, kCalculateButton, "Calculate", {305, 15, 75, 20}}, 30},
      .help = {"Calculate: designs the box for the values typed and draws the chart; "
               "a driver value of zero stops it with a warning."}},
-    {.control = {{K::Button, kWebsiteButton, kMakerAddress, {305, 40, 75, 20}}, 56}},
+    {.control = {{K::Button, kWebsiteButton, kMakerAddress, {305, 40, 75, 20}}, 56},
+     .help = {"The maker's web site: asks, then opens its loudspeaker page in your web browser."}},
     {.control = {{K::Button, kAudioBooksButton, "Audio Books", {305, 65, 75, 20}, kHidden}, 57}},
     {.control = {{K::GroupBox, kNoControlId, "Speaker Parameters", {10, 10, 285, 115}}, 31}},
     {.control = {{K::GroupBox, kNoControlId, "Box Results", {390, 10, 110, 115}}, 32}},
@@ -156,6 +158,13 @@ constexpr FieldRow<D> kFields[] = {
 };
 
 using Tables = FieldTables<kFields>;
+using Buddies = LabelBuddies<kFields>;
+
+// The S options as a screen reader names them; their captions stay the bare numbers.
+constexpr AccessibleNameTemplate kSpokenNames[] = {{kS05Check, "S 0.5"}, {kS06Check, "S 0.6"}, {kS07Check, "S 0.7"}};
+
+constexpr std::string_view kEditHelp =
+    "Ctrl+S keeps the design in a file; Ctrl+O, or a design file dropped on the window, opens one.";
 
 constexpr MenuItemTemplate kFileMenu[] = {{"&Exit", kFileExitCommand}};
 constexpr MenuItemTemplate kUnitsMenu[] = {{"&English", kUnitsEnglishCommand}, {"&Metric", kUnitsMetricCommand}};
@@ -188,6 +197,9 @@ const DialogTemplate kEnclosureTemplate{
     &kMenu,
     Tables::accessibleNames,
     Tables::help,
+    Buddies::pairs,
+    kSpokenNames,
+    kEditHelp,
 };
 
 const std::span<const ExchangeRow<BoxDesign>> kEnclosureExchange = Tables::exchange;

@@ -55,14 +55,20 @@ std::string ProgramHelpText() {
                "  -h, --help             show this help and exit\n"
                "      --version          show the version and exit\n"
                "\n"
+               "Keys in the window:\n"
+               "  Ctrl+S                 keep the design (its inputs, S and units) in a design file\n"
+               "  Ctrl+O                 open a design file; dropping one on the window does the same\n"
+               "  F10                    take the menu bar, as Alt does\n"
+               "\n"
                "Design file:\n"
                "  A JSON object with any of the keys of the \"inputs\" object that\n") +
            Paragraph("resonara-cli --json writes: " + InputKeys() +
-                     " (numbers, in the units that \"units\" names), \"s\" (0.5, 0.6 or 0.7) and \"units\" "
-                     "(\"metric\" or \"english\"), and an optional \"name\" for the design. The window starts "
-                     "with the start-up values, applies the file's values, units and S included, and does not "
-                     "calculate until you do. A file that cannot be read shows one message box naming the file "
-                     "and the reason; the window then starts with the start-up values.");
+                     " (numbers, in the units that \"units\" names, metric when it names none), \"s\" (0.5, 0.6 "
+                     "or 0.7) and \"units\" (\"metric\" or \"english\"), and an optional \"name\" for the design. "
+                     "The window starts with the start-up values, applies the file's values, units and S included, "
+                     "and does not calculate until you do; a file opened later is calculated at once when a "
+                     "calculation has run. A file that cannot be read shows one message box naming the file and "
+                     "the reason; the window then keeps what it had.");
 }
 
 std::string ProgramVersionText() { return std::string(kProgramName) + " " + std::string(kVersion) + "\n"; }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "design_io/design_file.h"
+#include "design_io/saved_design.h"
 #include "tests/cli/designer_fixture.h"
 
 namespace resonara {
@@ -19,6 +20,9 @@ namespace {
 using namespace test;
 
 std::string DesignFile(const std::string& text) { return WriteTestFile("design.json", text); }
+
+// The "inputs" object of a JSON report, as a design object of its own.
+std::string InputsObject(const std::string& report) { return JsonReport(report).at("inputs").dump(); }
 
 Outcome Batch(const std::vector<std::string>& args, const std::string& input) {
     std::istringstream in(input);
@@ -64,6 +68,60 @@ TEST(DesignFileTest, WholeReportLineOpensAsItsInputsAndName) {
     EXPECT_EQ(Design({"--design", line, "--json", "--build"}).out, unnamed);
     EXPECT_EQ(Batch({"--build"}, original.out).out, unnamed);
     std::remove(line.c_str());
+}
+
+// A driver with Qts 0.34, Qes 0.38, Fs 22.3 Hz, Vas 136.2 liters, Pe 220 W, Sd 310 cm2 (Diameter
+// 2 sqrt(Sd / pi) = 19.87 cm) and Xmax 9 mm, on a 10 cm port. The English file holds the same values
+// converted by hand with the factors of the Units menu and cut to the 15 digits a field shows:
+// 136.2 x 0.0353146667 ft3, 19.87 x 0.3937007874 in, 9 / 25.4 in, 10 x 0.3937007874 in. The English
+// to metric pair: 4.8 x 28.316846609230495 liters, 7.8 x 2.5400000000101604 cm, 0.35 x 25.4 mm.
+struct HandConversion {
+    const char* units;
+    std::string file;       // in its own units
+    std::string converted;  // the same converted by hand, naming the other units
+};
+
+const HandConversion kHandConversions[] = {
+    {"english",
+     R"({"Qts": 0.34, "Qes": 0.38, "Fs": 22.3, "Vas": 136.2, "Pmax": 220, "Diameter": 19.87, "Xmax": 9, "Dp": 10})",
+     R"({"units": "english", "Qts": 0.34, "Qes": 0.38, "Fs": 22.3, "Vas": 4.80985760454, "Pmax": 220,)"
+     R"( "Diameter": 7.822834645638, "Xmax": 0.354330708661417, "Dp": 3.937007874})"},
+    {"metric",
+     R"({"units": "english", "Qts": 0.34, "Qes": 0.38, "Fs": 22.3, "Vas": 4.8, "Pmax": 220, "Diameter": 7.8,)"
+     R"( "Xmax": 0.35, "Dp": 4})",
+     R"({"Qts": 0.34, "Qes": 0.38, "Fs": 22.3, "Vas": 135.920863724306, "Pmax": 220, "Diameter": 19.8120000000793,)"
+     R"( "Xmax": 8.89, "Dp": 10.1600000000406})"},
+};
+
+TEST(DesignFileTest, FileInItsOwnUnitsGivesTheBoxOfTheFileConvertedByHand) {
+    for (const HandConversion& c : kHandConversions) {
+        SCOPED_TRACE(c.units);
+        const std::string file = WriteTestFile("own.json", c.file);
+        const std::string byHand = WriteTestFile("by-hand.json", c.converted);
+        const Outcome converted = Design({"--design", file, "--units", c.units, "--json", "--box"});
+        ASSERT_EQ(converted.status, kExitSuccess) << converted.err;
+        EXPECT_EQ(converted.out, Design({"--design", byHand, "--json", "--box"}).out);
+        const nlohmann::json report = nlohmann::json::parse(converted.out);
+        EXPECT_EQ(report["inputs"]["units"], c.units);
+        EXPECT_GT(report["results"]["Lp"].get<double>(), 0) << "the file's numbers read in the wrong units";
+        EXPECT_GT(report["box"]["port_volume"].get<double>(), 0);
+    }
+}
+
+// Without --units the results are in the units the design names, and the
+// command line's values are read in them.
+TEST(DesignFileTest, ResultsAreInTheFilesUnitsUnlessUnitsSaysOtherwise) {
+    const std::string english = WriteTestFile("english.json", R"({"units": "english", "Vas": 4.8, "Dp": 4})");
+    const nlohmann::json own = nlohmann::json::parse(Design({"--design", english, "--xmax", "0.35", "--json"}).out);
+    EXPECT_EQ(own["inputs"]["units"], "english");
+    EXPECT_EQ(own["inputs"]["Vas"], 4.8);
+    EXPECT_EQ(own["inputs"]["Xmax"], 0.35);
+    const nlohmann::json metric =
+        nlohmann::json::parse(Design({"--design", english, "--units", "metric", "--xmax", "8.89", "--json"}).out);
+    EXPECT_EQ(metric["inputs"]["units"], "metric");
+    EXPECT_EQ(metric["inputs"]["Vas"], 135.920863724306);  // 4.8 x 28.316846609230495, as the field shows it
+    EXPECT_EQ(metric["inputs"]["Dp"], 10.1600000000406);
+    EXPECT_EQ(metric["inputs"]["Xmax"], 8.89);
 }
 
 TEST(DesignFileTest, CommandLineOverridesTheFile) {
@@ -127,6 +185,43 @@ TEST(DesignFileTest, NonFiniteValuesAreTheReportsStrings) {
     EXPECT_EQ(read.design.inputs[InputIndex(&BoxDesign::Gain)], -std::numeric_limits<double>::infinity());
     EXPECT_TRUE(std::isnan(*read.design.inputs[InputIndex(&BoxDesign::Xmax)]));
     EXPECT_FALSE(read.design.inputs[InputIndex(&BoxDesign::Qts)].has_value());
+}
+
+// What the window's Ctrl+S writes reads back as the very values, the ones JSON
+// has no number for and a third that no decimal text holds exactly included.
+TEST(DesignFileTest, SavedDesignReadsBackAsTheVeryValues) {
+    BoxDesign design;
+    design.ApplyStartupValues();
+    design.Fs = std::numeric_limits<double>::infinity();
+    design.Gain = -std::numeric_limits<double>::infinity();
+    design.Xmax = std::numeric_limits<double>::quiet_NaN();
+    design.Vas = 1.0 / 3.0;
+    design.Dp = 1e300;
+    design.Ports = 2;
+    design.s07 = 0;
+    design.s05 = 1;
+    const std::string text = SavedDesignText(design, "a \"sub\"");
+    const nlohmann::json saved = nlohmann::json::parse(text);
+    EXPECT_EQ(saved["name"], "a \"sub\"");
+    EXPECT_EQ(saved["Fs"], "inf");
+    EXPECT_EQ(saved["Ports"].dump(), "2");
+    EXPECT_EQ(saved["units"], "metric");
+    EXPECT_EQ(text.back(), '\n');
+
+    const DesignRead read = ReadDesignText(text);
+    ASSERT_EQ(read.error, "");
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+        const double value = design.*kInputSchema[i].member;
+        ASSERT_TRUE(read.design.inputs[i].has_value()) << kInputSchema[i].key;
+        if (std::isnan(value)) {
+            EXPECT_TRUE(std::isnan(*read.design.inputs[i]));
+        } else {
+            EXPECT_EQ(*read.design.inputs[i], value) << kInputSchema[i].key;
+        }
+    }
+    EXPECT_EQ(read.design.sOption, 0U);
+    EXPECT_EQ(read.design.units, UnitSystem::Metric);
+    EXPECT_EQ(read.design.name, "a \"sub\"");
 }
 
 TEST(BatchTest, OneReportPerLineInOrderAndErrorsInPlace) {
@@ -196,6 +291,60 @@ TEST(BatchTest, AnyBytesGiveOneJsonLineEach) {
     EXPECT_EQ(out[4], R"({"line":5,"error":"column 11: NUL byte"})");
     EXPECT_EQ(out[5], R"({"line":6,"error":"longer than 1048576 bytes"})");
     EXPECT_EQ(nlohmann::json::parse(out[6]).at("inputs").at("Fs"), 24);
+}
+
+// The inputs of a --json run, fed back as a design file or a batch line, in either unit system.
+TEST(BatchTest, InputsOfAReportFedBackGiveTheSameLineInBothUnitSystems) {
+    for (const char* units : {"metric", "english"}) {
+        SCOPED_TRACE(units);
+        const Outcome original =
+            Design({"--json", "--units", units, "--qts", "0.34", "--vas", "4.8", "--xmax", "0.35"});
+        ASSERT_EQ(original.status, kExitSuccess) << original.err;
+        const std::string inputs = InputsObject(original.out);
+        EXPECT_EQ(Batch({}, inputs + "\n").out, original.out);
+        EXPECT_EQ(Batch({"--units", units}, inputs + "\n").out, original.out);
+        EXPECT_EQ(Design({"--json", "--design", DesignFile(inputs), "--units", units}).out, original.out);
+    }
+}
+
+// A line's numbers are in the line's own units and are converted into those of the results.
+TEST(BatchTest, LinesAndComparedFilesAreReadInTheirOwnUnits) {
+    const HandConversion& toEnglish = kHandConversions[0];
+    const std::string byHand = WriteTestFile("by-hand.json", toEnglish.converted);
+    const std::string expected = Design({"--design", byHand, "--json"}).out;
+    EXPECT_EQ(Batch({"--units", "english"}, toEnglish.file + "\n").out, expected);
+    // A --design file naming English units makes the results English; the line's metric values follow.
+    const std::string englishDefaults = WriteTestFile("defaults.json", R"({"units": "english"})");
+    EXPECT_EQ(Batch({"--design", englishDefaults}, toEnglish.file + "\n").out, expected);
+
+    const std::string own = WriteTestFile("own.json", toEnglish.file);
+    const nlohmann::json compared =
+        nlohmann::json::parse(Design({"--compare", own, "--units", "english", "--json"}).out);
+    EXPECT_EQ(compared["inputs"], nlohmann::json::parse(expected)["inputs"]);
+    EXPECT_EQ(compared["results"], nlohmann::json::parse(expected)["results"]);
+}
+
+// "resonara-cli: FILE: Qes, Pmax, Diameter and Xmax taken from the start-up driver".
+TEST(DesignFileTest, PartialFileNamesTheDriverValuesTakenFromTheStartupDriver) {
+    const std::string sub = DesignFile(R"({"name": "12-inch sub", "Qts": 0.38, "Fs": 28, "Vas": 120, "s": 0.6})");
+    const std::string taken = "resonara-cli: " + sub + ": ";
+    const Outcome partial = Design({"--design", sub});
+    EXPECT_EQ(partial.status, kExitSuccess);
+    EXPECT_EQ(partial.err, taken + "Qes, Pmax, Diameter and Xmax taken from the start-up driver\n");
+    EXPECT_EQ(Design({"--design", sub, "--json", "--qes", "0.4", "--pmax", "300", "--diameter", "25"}).err,
+              taken + "Xmax taken from the start-up driver\n");
+    EXPECT_EQ(Design({"--design", sub, "--qes", "0.4", "--pmax", "300", "--diameter", "25", "--xmax", "8"}).err, "");
+    // A batch names its --design file once; the lines are no files.
+    EXPECT_EQ(Batch({"--design", sub}, "{\"Gain\": 1}\n{\"Gain\": 2}\n").err,
+              taken + "Qes, Pmax, Diameter and Xmax taken from the start-up driver\n");
+    EXPECT_EQ(Batch({}, "{\"Gain\": 1}\n").err, "");
+    // Each compared file is named with what it, the command line and the --design file leave out.
+    const std::string full = WriteTestFile(
+        "full.json", R"({"Qts": 0.34, "Qes": 0.38, "Fs": 22.3, "Vas": 136.2, "Pmax": 220, "Diameter": 19.87})");
+    EXPECT_EQ(Design({"--compare", sub, "--compare", full, "--xmax", "9", "--json"}).err,
+              taken + "Qes, Pmax and Diameter taken from the start-up driver\n");
+    EXPECT_EQ(Design({"--compare", full, "--json"}).err,
+              "resonara-cli: " + full + ": Xmax taken from the start-up driver\n");
 }
 
 TEST(BatchTest, DesignFileGivesTheDefaultsUnderTheCommandLine) {

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/output_file.h"
-#include "cli/pending_outputs.h"
+#include "design_io/output_file.h"
+#include "design_io/pending_outputs.h"
 #include "tests/cli/designer_fixture.h"
 
 namespace resonara {

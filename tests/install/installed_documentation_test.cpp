@@ -60,6 +60,13 @@ TEST_F(InstallTest, HelpNamesEveryKeyOfTheDesignFile) {
         EXPECT_NE(run.text.find("\"" + std::string(key) + "\""), std::string::npos) << key << "\n" << run.text;
 }
 
+TEST_F(InstallTest, HelpNamesTheKeysThatKeepAndOpenDesigns) {
+    const CommandOutput run = RunCommand(CommandWithoutDisplay(Installed(), "resonara", "--help"));
+    for (const char* key : {"Ctrl+S", "Ctrl+O", "F10"}) {
+        EXPECT_NE(run.text.find(std::string("\n  ") + key + " "), std::string::npos) << key << "\n" << run.text;
+    }
+}
+
 // Any other argument goes on to the window, which here finds no display.
 TEST_F(InstallTest, OtherArgumentsGoOnToTheWindow) {
     for (const char* arguments : {"design.json", "--versions", "design.json --help"}) {

@@ -13,8 +13,10 @@
 #include "ui/platform/accessible_names.h"
 
 // What a screen reader gets from the windows: every control it can reach
-// has a name, fields are named by their label and unit, and the unit in
-// the name is the one shown, in either unit system.
+// has a name, fields are named by their label and unit and labelled by the
+// labels of their own row, the unit in the name is the one shown, in either
+// unit system; windows are frames and dialogs named by their caption, every
+// button says what it does, and controls that are never shown are not there.
 namespace resonara::testing {
 namespace {
 
@@ -38,7 +40,7 @@ void CollectFocusable(QAccessibleInterface* iface, std::vector<QAccessibleInterf
 }
 
 // Every focusable child of the window has a name, and the walk reaches every
-// control that takes the focus.
+// control that takes the focus and none that the template hides.
 void ExpectWalkableByAScreenReader(const CDialog& dialog) {
     std::vector<QAccessibleInterface*> focusable;
     CollectFocusable(QAccessible::queryAccessibleInterface(dialog.Window()), focusable);
@@ -52,8 +54,10 @@ void ExpectWalkableByAScreenReader(const CDialog& dialog) {
         if (control.id == kNoControlId) continue;
         const QWidget* widget = dialog.GetDlgItem(control.id);
         if ((widget->focusPolicy() & Qt::TabFocus) == 0) continue;
-        EXPECT_TRUE(reached.count(widget) == 1)
-            << dialog.Template().caption << ": control " << control.id << " not reached by the walk";
+        const bool hidden = (control.style & kHidden) != 0;
+        EXPECT_EQ(reached.count(widget), hidden ? 0U : 1U)
+            << dialog.Template().caption << ": control " << control.id << (hidden ? " hidden but" : " not")
+            << " reached by the walk";
     }
 }
 
@@ -122,7 +126,8 @@ TEST_F(AccessibilityTest, ValueIsWhatTheFieldShowsAfterTyping) {
     EXPECT_EQ(ValueOf(main_, kQtsEdit), "0.4 ");
 }
 
-TEST_F(AccessibilityTest, ButtonsAndCheckBoxesAreNamedByTheirText) {
+// The S options say what they are; their captions stay the bare numbers.
+TEST_F(AccessibilityTest, ButtonsAndCheckBoxesAreNamedByTheirTextAndTheSOptionsAsS) {
     struct ButtonCase {
         int id;
         const char* name;
@@ -131,15 +136,17 @@ TEST_F(AccessibilityTest, ButtonsAndCheckBoxesAreNamedByTheirText) {
         {kCalculateButton, "Calculate"},
         {kOutputResponseCheck, "Output Response"},
         {kPowerResponseCheck, "Power Response"},
-        {kS05Check, "0.5"},
-        {kS06Check, "0.6"},
-        {kS07Check, "0.7"},
+        {kS05Check, "S 0.5"},
+        {kS06Check, "S 0.6"},
+        {kS07Check, "S 0.7"},
         {kWebsiteButton, "www.resonara.example"},
         {kAudioBooksButton, "Audio Books"},
         {IDOK, "OK"},
         {IDCANCEL, "Cancel"},
     };
     for (const ButtonCase& button : kButtons) EXPECT_EQ(NameOf(main_, button.id), button.name) << button.id;
+    EXPECT_EQ(main_.GetDlgItemText(kS05Check), "0.5");
+    EXPECT_EQ(main_.GetDlgItemText(kS07Check), "0.7");
 
     // The check state is what a screen reader announces with the name.
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(main_.GetDlgItem(kS07Check))->state().checked);
@@ -189,6 +196,97 @@ TEST_F(AccessibilityTest, BoxCalculatorFieldsAreNamedByTheirLabelsInBothUnitSyst
         }
         EXPECT_EQ(NameOf(box, kBoxCalculateButton), "Calculate");
         EXPECT_EQ(NameOf(box, IDCANCEL), "Cancel");
+    }
+}
+
+// The labels that stand for a control, as a screen reader gets them: the
+// "labelled by" relations of its accessible object, each label by its text.
+std::multiset<std::string> LabelledBy(const CDialog& dialog, int id) {
+    std::multiset<std::string> labels;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(dialog.GetDlgItem(id));
+    for (const auto& [label, relation] : iface->relations(QAccessible::Label)) {
+        labels.insert(label->text(QAccessible::Name).trimmed().toStdString());
+    }
+    return labels;
+}
+
+struct LabelledCase {
+    int id;
+    std::multiset<std::string> labels;
+};
+
+// From the main window's layout: each field's naming label and the label of
+// its unit, whatever stands between them in template order; buttons and
+// check boxes have no label of their own.
+const LabelledCase kMainWindowLabels[] = {
+    {kQtsEdit, {"Qts:"}},
+    {kVasEdit, {"Vas:", "liters"}},
+    {kFsEdit, {"Fs:", "Hz"}},
+    {kQesEdit, {"Qes:"}},
+    {kPmaxEdit, {"Pmax:", "watts"}},
+    {kDiameterEdit, {"Diameter:", "cm"}},
+    {kXmaxEdit, {"Xmax:", "mm"}},
+    {kDpEdit, {"Dp:", "cm"}},
+    {kPortsEdit, {"# Ports:"}},
+    {kGainEdit, {"Gain:", "dB"}},
+    {kVfEdit, {"Vf:", "liters"}},
+    {kVrEdit, {"Vr:", "liters"}},
+    {kFbEdit, {"Fb:", "Hz"}},
+    {kFlEdit, {"Fl:", "Hz"}},
+    {kFhEdit, {"Fh:", "Hz"}},
+    {kLpEdit, {"Lp:", "cm"}},
+    {kCalculateButton, {}},
+    {kS05Check, {}},
+    {kOutputResponseCheck, {}},
+    {kWebsiteButton, {}},
+};
+
+TEST_F(AccessibilityTest, EachFieldIsLabelledByTheLabelsOfItsOwnRow) {
+    for (const LabelledCase& field : kMainWindowLabels)
+        EXPECT_EQ(LabelledBy(main_, field.id), field.labels) << field.id;
+
+    CBoxCalcDlg box(&main_);
+    box.CopyDesign(BoxExample(false));
+    ASSERT_TRUE(box.Create());
+    const LabelledCase kBoxLabels[] = {
+        {kBoxVfEdit, {"Vf (liter):"}},
+        {kBoxLengthEdit, {"Length (cm):"}},
+        {kBoxRearDepthEdit, {"Rear Depth (cm):"}},
+        {kBoxCalculateButton, {}},
+    };
+    for (const LabelledCase& field : kBoxLabels) EXPECT_EQ(LabelledBy(box, field.id), field.labels) << field.id;
+}
+
+// A frame for the main window, dialogs for the windows over it, each named
+// by its caption without the blanks and the address that pad the title bar;
+// every button that can be reached says what it does.
+TEST_F(AccessibilityTest, WindowsAreAFrameAndDialogsAndEveryButtonSaysWhatItDoes) {
+    CBoxCalcDlg box(&main_);
+    box.CopyDesign(main_.Design());
+    ASSERT_TRUE(box.Create());
+    CAboutDlg about(&main_);
+    ASSERT_TRUE(about.Create());
+    struct WindowCase {
+        const CDialog* dialog;
+        QAccessible::Role role;
+        const char* name;
+    };
+    const WindowCase windows[] = {
+        {&main_, QAccessible::Window, "Resonara 2.0"},
+        {&box, QAccessible::Dialog, "Box Calculator"},
+        {&about, QAccessible::Dialog, "About Resonara 2.0"},
+    };
+    for (const WindowCase& window : windows) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window.dialog->Window());
+        EXPECT_EQ(iface->role(), window.role) << window.name;
+        EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), window.name);
+        std::vector<QAccessibleInterface*> focusable;
+        CollectFocusable(iface, focusable);
+        for (QAccessibleInterface* control : focusable) {
+            if (control->role() != QAccessible::Button && control->role() != QAccessible::CheckBox) continue;
+            EXPECT_FALSE(control->text(QAccessible::Description).isEmpty())
+                << window.name << ": " << control->text(QAccessible::Name).toStdString() << " has no description";
+        }
     }
 }
 

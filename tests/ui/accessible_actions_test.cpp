@@ -181,6 +181,58 @@ TEST_F(AccessibleActionsTest, PressOnAMenuItemChoosesIt) {
     EXPECT_EQ(Text(kVasEdit), "6.574178352872");
 }
 
+// An item of one of the menu bar's menus (not a menu's title on the bar, which may read the same).
+QAccessibleInterface* MenuItemNamed(const CDialog& dialog, const char* name) {
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(dialog.Window()->findChild<QMenuBar*>());
+    for (int i = 0; bar != nullptr && i < bar->childCount(); ++i) {
+        QAccessibleInterface* menu = bar->child(i)->child(0);
+        for (int j = 0; menu != nullptr && j < menu->childCount(); ++j) {
+            if (menu->child(j)->text(QAccessible::Name) == name) return menu->child(j);
+        }
+    }
+    return nullptr;
+}
+
+// A client that presses a menu item gets its answer before the window or box
+// the command opens is up, as for a button: the command runs on the next turn
+// of the event loop.
+TEST_F(AccessibleActionsTest, PressOnAMenuItemReturnsBeforeItsWindowOpens) {
+    bool opened = false;
+    const auto endAtOnce = [&opened](CDialog& dialog) {
+        opened = true;
+        dialog.EndDialog(IDCANCEL);
+    };
+    for (const char* item : {"About", "Box Calculator"}) {
+        SCOPED_TRACE(item);
+        opened = false;
+        services_.ExpectModal(endAtOnce);
+        QAccessibleInterface* iface = MenuItemNamed(window_, item);
+        ASSERT_NE(iface, nullptr);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_FALSE(opened) << "the window opened inside the action";
+        QApplication::processEvents();
+        EXPECT_TRUE(opened);
+    }
+    services_.ExpectMessageBox(IDCANCEL);
+    MenuItemNamed(window_, "Online Help")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(services_.MessageBoxes().empty());
+    QApplication::processEvents();
+    ASSERT_EQ(services_.MessageBoxes().size(), 1U);
+    EXPECT_EQ(services_.MessageBoxes()[0].caption, "Online Help");
+}
+
+// As a mouse cannot reach the main window's menu behind the Box Calculator.
+TEST_F(AccessibleActionsTest, MenuPressBehindAModalWindowDoesNothing) {
+    services_.ExpectModal([this](CDialog& box) {
+        MenuItemNamed(window_, "English")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QApplication::processEvents();
+        EXPECT_FALSE(window_.Design().english);
+        box.EndDialog(IDCANCEL);
+    });
+    ChooseMenu(window_, kBoxCalculatorCommand);
+    EXPECT_FALSE(window_.Design().english);
+}
+
 TEST_F(AccessibleActionsTest, ResultFieldsReportReadOnlyAndInputsEditable) {
     for (const int id : {kVfEdit, kVrEdit, kFbEdit, kFlEdit, kFhEdit, kLpEdit}) {
         EXPECT_TRUE(InterfaceOf(window_, id)->state().readOnly) << id;

@@ -64,9 +64,12 @@ TEST_F(DialogBuilderTest, RightAlignedLabelIsAlignedRight) {
     EXPECT_TRUE(LabelWithText(open_, "Fish && Chips")->alignment() & Qt::AlignLeft);
 }
 
-TEST_F(DialogBuilderTest, MnemonicLabelLendsItsLetterToTheNextControl) {
+// A label stands for the control the template pairs it with, and for nothing
+// else: "Lp: " is followed by controls that take the focus but names none.
+TEST_F(DialogBuilderTest, LabelLendsItsMnemonicToTheControlItIsPairedWith) {
     EXPECT_EQ(LabelWithText(open_, "&Value: ")->buddy(), open_.GetDlgItem(kValueId));
     EXPECT_EQ(LabelWithText(open_, "Fish && Chips")->buddy(), nullptr);
+    EXPECT_EQ(LabelWithText(open_, "Lp: ")->buddy(), nullptr);
 }
 
 TEST_F(DialogBuilderTest, HiddenAndDisabledStylesHold) {

@@ -3,6 +3,7 @@
 // template order both ways round, and Space on a reached check box runs its
 // command.
 #include <QApplication>
+#include <QMenuBar>
 #include <QTest>
 #include <vector>
 
@@ -109,6 +110,44 @@ TEST_F(MainWindowTest, SpaceOnACheckBoxReachedByTabRunsItsCommand) {
     EXPECT_TRUE(Checked(kPowerResponseCheck));
     EXPECT_FALSE(Checked(kOutputResponseCheck));
     EXPECT_EQ(window_.Design().powerResponse, 1);
+}
+
+QMenuBar* MenuBarOf(const CDialog& dialog) { return dialog.Window()->findChild<QMenuBar*>(); }
+
+// Pressed on whatever has the focus, as a keyboard user presses it.
+void PressOnFocus(Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key);
+}
+
+// F10, as Alt, gives the menu bar the keyboard with "File" marked; the arrows
+// and Enter then choose as in any menu: here Units, English.
+TEST_F(MainWindowTest, F10TakesTheMenuBarAsAltDoes) {
+    QApplication::setActiveWindow(window_.Window());
+    window_.GotoDlgCtrl(kQtsEdit);
+    PressOnFocus(Qt::Key_F10);
+    ASSERT_NE(MenuBarOf(window_)->activeAction(), nullptr);
+    EXPECT_EQ(MenuBarOf(window_)->activeAction()->text(), "&File");
+    EXPECT_EQ(QApplication::focusWidget(), MenuBarOf(window_));
+
+    // Esc gives the keyboard back to the field; Alt then does what F10 did.
+    PressOnFocus(Qt::Key_Escape);
+    EXPECT_EQ(window_.GetFocusId(), kQtsEdit);
+    EXPECT_EQ(MenuBarOf(window_)->activeAction(), nullptr);
+    PressOnFocus(Qt::Key_Alt);
+    ASSERT_NE(MenuBarOf(window_)->activeAction(), nullptr);
+    EXPECT_EQ(MenuBarOf(window_)->activeAction()->text(), "&File");
+    PressOnFocus(Qt::Key_Escape);
+
+    PressOnFocus(Qt::Key_F10);
+    PressOnFocus(Qt::Key_Right);
+    PressOnFocus(Qt::Key_Return);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "Enter opens the Units menu";
+    QTest::keyClick(popup, Qt::Key_Return);
+    EXPECT_TRUE(window_.Design().english);
+    EXPECT_EQ(Text(kVasUnit), " ft3");
 }
 
 TEST_F(MainWindowTest, BoxCalculatorTabOrderIsItsTemplateOrder) {

@@ -8,7 +8,6 @@ namespace {
 constexpr unsigned kLockedStyle = kHidden | kDisabled;
 
 // The same controls for both templates but for the OK and Cancel style.
-// The "&Value: " label lends its mnemonic to the edit after it.
 constexpr std::array<ControlTemplate, 15> TestControls(unsigned okCancelStyle) {
     return {{
         {ControlKind::DefaultButton, IDOK, "OK", {140, 7, 50, 14}, okCancelStyle},
@@ -30,6 +29,8 @@ constexpr std::array<ControlTemplate, 15> TestControls(unsigned okCancelStyle) {
 }
 
 constexpr auto kOpenControls = TestControls(kNoStyle);
+// "&Value: " stands for the edit after it; "Lp: " for nothing.
+constexpr LabelBuddy kBuddies[] = {{2, 3}};
 constexpr auto kLockedControls = TestControls(kLockedStyle);
 
 constexpr MenuItemTemplate kFileItems[] = {{"&Do", kMenuDoCommand}, {"", 0}, {"&Other", kMenuOtherCommand}};
@@ -43,9 +44,9 @@ constexpr ExchangeRow<TestRecord> kExchange[] = {
 
 }  // namespace
 
-const DialogTemplate kOpenTemplate{901, "Open Test", 200, 120, kSystemMenu, kOpenControls};
+const DialogTemplate kOpenTemplate{901, "Open Test", 200, 120, kSystemMenu, kOpenControls, nullptr, {}, {}, kBuddies};
 const DialogTemplate kLockedTemplate{
-    902, "Locked Test", 512, 341, kSystemMenu | kMinimizeBox | kMaximizeBox, kLockedControls, &kMenu};
+    902, "Locked Test", 512, 341, kSystemMenu | kMinimizeBox | kMaximizeBox, kLockedControls, &kMenu, {}, {}, kBuddies};
 
 const CommandRow<TestDialog> TestDialog::kCommands[3] = {
     {kActionId, &TestDialog::OnAction},

@@ -41,6 +41,19 @@ std::string CurrentTestName() {
 void FakeServices::VerifyAllUsed() const {
     EXPECT_TRUE(answers_.empty()) << answers_.size() << " expected message box(es) never shown";
     EXPECT_TRUE(drivers_.empty()) << drivers_.size() << " expected modal run(s) never started";
+    EXPECT_TRUE(fileNames_.empty()) << fileNames_.size() << " expected file dialog(s) never shown";
+}
+
+std::optional<std::string> FakeServices::AskFileName(const CDialog* owner, FileDialogKind kind,
+                                                     std::string_view suggested) {
+    fileDialogs_.push_back({owner, kind, std::string(suggested)});
+    if (fileNames_.empty()) {
+        ADD_FAILURE() << "unexpected file dialog in " << CurrentTestName();
+        return std::nullopt;
+    }
+    std::optional<std::string> answer = std::move(fileNames_.front());
+    fileNames_.pop_front();
+    return answer;
 }
 
 int FakeServices::MessageBox(const CDialog* owner, std::string_view text, std::string_view caption, unsigned flags) {

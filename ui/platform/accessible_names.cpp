@@ -48,11 +48,19 @@ void SetName(QWidget& control, const std::string& name) {
     if (control.accessibleName() != spoken) control.setAccessibleName(spoken);
 }
 
-void NameButtons(std::span<const BuiltControl> controls) {
+// A button's caption, or the name the template gives it in its place.
+std::string ButtonName(const QAbstractButton& button, int id, std::span<const AccessibleNameTemplate> spokenNames) {
+    for (const AccessibleNameTemplate& row : spokenNames) {
+        if (row.controlId == id) return std::string(row.name);
+    }
+    return WithoutMnemonic(ToStdString(button.text()));
+}
+
+void NameButtons(std::span<const BuiltControl> controls, std::span<const AccessibleNameTemplate> spokenNames) {
     for (const BuiltControl& control : controls) {
         if (!IsButton(control.kind)) continue;
         const auto* button = static_cast<const QAbstractButton*>(control.widget);
-        SetName(*control.widget, WithoutMnemonic(ToStdString(button->text())));
+        SetName(*control.widget, ButtonName(*button, control.id, spokenNames));
     }
 }
 
@@ -75,8 +83,13 @@ std::string WithoutMnemonic(std::string_view text) {
     return spoken;
 }
 
+std::string SpokenCaption(std::string_view caption) {
+    constexpr std::string_view kPadding = "  ";
+    return std::string(caption.substr(0, caption.find(kPadding)));
+}
+
 void ApplyAccessibleNames(const DialogTemplate& dialogTemplate, std::span<const BuiltControl> controls) {
-    NameButtons(controls);
+    NameButtons(controls, dialogTemplate.spokenNames);
     NameFields(dialogTemplate.accessibleNames, controls);
 }
 

@@ -8,9 +8,9 @@
 namespace resonara {
 namespace {
 
-QWidget* ControlById(std::span<const BuiltControl> controls, int id) {
+const BuiltControl* ControlById(std::span<const BuiltControl> controls, int id) {
     for (const BuiltControl& control : controls) {
-        if (control.id == id) return control.widget;
+        if (control.id == id) return &control;
     }
     return nullptr;
 }
@@ -26,12 +26,18 @@ QWidget* LabelByText(const DialogTemplate& dialogTemplate, std::span<const Built
     return nullptr;
 }
 
-// The row's text with every unit mark read in the unit system in force.
-QString HelpText(const ControlHelpTemplate& row, bool englishUnits) {
+// The row's text with every unit mark read in the unit system in force, and
+// what the template says after the help of a field that takes typing.
+QString HelpText(const ControlHelpTemplate& row, const BuiltControl* control, std::string_view editHelp,
+                 bool englishUnits) {
     const std::string_view unit = englishUnits ? row.units.english : row.units.metric;
     std::string text(row.text);
     for (std::size_t at = text.find(kUnitMark); at != std::string::npos; at = text.find(kUnitMark, at + unit.size())) {
         text.replace(at, kUnitMark.size(), unit);
+    }
+    if (control != nullptr && control->kind == ControlKind::Edit && !editHelp.empty()) {
+        text += "\n";
+        text += editHelp;
     }
     return ToQString(text);
 }
@@ -45,9 +51,9 @@ void SetHelp(QWidget& control, const QString& help) {
 
 void ApplyControlHelp(const DialogTemplate& dialogTemplate, std::span<const BuiltControl> controls, bool englishUnits) {
     for (const ControlHelpTemplate& row : dialogTemplate.help) {
-        const QString help = HelpText(row, englishUnits);
-        QWidget* control = row.controlId != kNoControlId ? ControlById(controls, row.controlId) : nullptr;
-        if (control != nullptr) SetHelp(*control, help);
+        const BuiltControl* control = row.controlId != kNoControlId ? ControlById(controls, row.controlId) : nullptr;
+        const QString help = HelpText(row, control, dialogTemplate.editHelp, englishUnits);
+        if (control != nullptr) SetHelp(*control->widget, help);
         if (row.label.empty()) continue;
         if (QWidget* label = LabelByText(dialogTemplate, controls, row.label)) SetHelp(*label, help);
     }

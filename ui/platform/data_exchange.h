@@ -45,6 +45,7 @@ public:
     // `englishUnits` picks the texts of UnitSystemTexts rows.
     DataExchange(CDialog& dialog, bool saveAndValidate, bool englishUnits = false);
 
+    bool SaveAndValidate() const { return saveAndValidate_; }
     bool Failed() const { return failed_; }
 
     // REQUIRES: each row's control has the kind its member type names.

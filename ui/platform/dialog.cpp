@@ -1,13 +1,17 @@
 #include "ui/platform/dialog.h"
 
+#include <QAccessible>
 #include <QEventLoop>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include "chart_qt/qt_text.h"
 #include "ui/platform/accessible_names.h"
+#include "ui/platform/accessible_roles.h"
 #include "ui/platform/application.h"
 #include "ui/platform/control_help.h"
 #include "ui/platform/dialog_window.h"
@@ -65,7 +69,13 @@ bool CDialog::Create() {
     window->setWindowTitle(ToQString(template_.caption));
     window->setFont(DialogFont());
 
+    // Screen readers hear a frame or a dialog by its caption as spoken, and
+    // nothing of the controls the template keeps hidden.
+    SetAccessibleRole(*window, ownerWindow != nullptr ? QAccessible::Dialog : QAccessible::Window);
+    window->setAccessibleName(ToQString(SpokenCaption(template_.caption)));
+
     parts_->client = new ClientWidget(*this, window);
+    LeaveHiddenChildrenOut(*parts_->client);
     parts_->client->setFixedSize(HorizontalUnitsToPixels(template_.width), VerticalUnitsToPixels(template_.height));
     BuiltDialog built = BuildDialog(template_, *window, *parts_->client, [this](int id) { SendCommand(id); });
     parts_->menuBar = built.menuBar;
@@ -123,6 +133,34 @@ bool CDialog::UpdateData(bool saveAndValidate) {
         ApplyControlHelp(template_, parts_->controls, ShowsEnglishUnits());
     }
     return !exchange.Failed();
+}
+
+void CDialog::LoadAccelerators(std::span<const Accelerator> table) {
+    QWidget* window = Window();
+    if (window == nullptr) return;
+    for (const Accelerator& accelerator : table) {
+        auto* shortcut = new QShortcut(QKeySequence(ToQString(accelerator.keys)), window);
+        QObject::connect(shortcut, &QShortcut::activated, window,
+                         [this, command = accelerator.command] { SendCommand(command); });
+    }
+}
+
+void CDialog::DragAcceptFiles(bool accept) {
+    if (QWidget* window = Window()) window->setAcceptDrops(accept);
+}
+
+void CDialog::OnDropFiles(const std::vector<std::string>&) {}
+
+void CDialog::Announce(std::string_view text) {
+    QWidget* window = Window();
+    if (window == nullptr) return;
+    const QString description = ToQString(text);
+    if (window->accessibleDescription() != description) {
+        window->setAccessibleDescription(description);
+        return;
+    }
+    QAccessibleEvent unchanged(window, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&unchanged);
 }
 
 int CDialog::MessageBox(std::string_view text, std::string_view caption, unsigned flags) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/platform/command_table.h"
 #include "ui/platform/data_exchange.h"
@@ -21,6 +23,12 @@ namespace resonara {
 
 class QtSurface;
 struct DialogParts;
+
+// A key that sends a command to its window while the window is active.
+struct Accelerator {
+    std::string_view keys;  // as QKeySequence reads them: "Ctrl+S"
+    int command = 0;
+};
 
 // A dialog built from a template: the base of every window.
 //
@@ -113,6 +121,19 @@ public:
     // A message box owned by this window, through Services().
     int MessageBox(std::string_view text, std::string_view caption, unsigned flags = MB_OK);
 
+    // Each key of `table` sends its command through SendCommand() while the
+    // window is active and not behind a modal one. REQUIRES: the window exists.
+    void LoadAccelerators(std::span<const Accelerator> table);
+
+    // Whether files dropped on the window reach OnDropFiles(); they do not
+    // until this is called. REQUIRES: the window exists.
+    void DragAcceptFiles(bool accept = true);
+
+    // Makes `text` the window's accessible description and tells assistive
+    // technology, also when it is the same as before: what a screen reader may
+    // say after a command that leaves the focus where it was.
+    void Announce(std::string_view text);
+
     // The top-level widget and the client area below the menu bar; null without a window.
     QWidget* Window() const;
     QWidget* ClientArea() const;
@@ -140,6 +161,9 @@ protected:
     virtual void OnSysCommand(unsigned id);
     // Paints the client area, already erased, under the controls. The base draws nothing.
     virtual void OnPaint(QtSurface& surface);
+    // Files dropped on a window that accepts them, their paths as the file
+    // system spells them; the base does nothing.
+    virtual void OnDropFiles(const std::vector<std::string>& paths);
     // Runs the window's own handler of a command id, usually from its
     // CommandRow table through RunCommand(); false when it has none. The base has none.
     virtual bool OnCommand(int id);
@@ -149,12 +173,15 @@ private:
     friend class ClientWidget;
     friend class DialogKeys;
 
-    // Alt+Space, Enter and Esc; true when the key was the dialog's.
+    // Alt+Space, Enter, Esc and F10; true when the key was the dialog's.
     bool HandleKey(const QKeyEvent& event);
     void SendUnlessDisabled(int id);
     int EnterCommand() const;
     int DefaultButtonId() const;
     void OpenSystemMenu(const QWidget& at, int x, int y);
+    // As a press and release of Alt: the menu bar takes the keyboard, its first
+    // menu marked; false without a menu bar.
+    bool OpenMenuBar();
     void FocusFirstTabStop();
     void CenterWindow();
 

@@ -17,6 +17,7 @@
 
 #include "chart_qt/qt_text.h"
 #include "ui/platform/accessible_buttons.h"
+#include "ui/platform/accessible_menu_items.h"
 #include "ui/platform/accessible_names.h"
 #include "ui/platform/program_icon.h"
 
@@ -51,7 +52,7 @@ void FitButtonText(QPushButton& button) {
 
 // Static controls are transparent to the mouse, so a click on one lands on
 // the client area behind it. Without a control to lend its mnemonic to (see
-// LendMnemonics) a label shows "&" as it stands.
+// LendLabels) a label shows "&" as it stands.
 QWidget* MakeLabel(const ControlTemplate& control, QWidget& client) {
     auto* label = new QLabel(ToQString(control.text), &client);
     label->setTextFormat(Qt::PlainText);
@@ -141,19 +142,14 @@ void SendGroupBoxesBack(const std::vector<BuiltControl>& controls) {
     }
 }
 
-bool TakesTabFocus(const QWidget& widget) { return (widget.focusPolicy() & Qt::TabFocus) != 0; }
-
-// The mnemonic of a label moves the focus to the next control in template
-// order that takes the focus.
-void LendMnemonics(const DialogTemplate& dialogTemplate, const std::vector<BuiltControl>& controls) {
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const ControlTemplate& control = dialogTemplate.controls[i];
-        if (!IsLabel(control.kind) || (control.style & kNoMnemonic) != 0) continue;
-        for (std::size_t next = i + 1; next < controls.size(); ++next) {
-            if (!TakesTabFocus(*controls[next].widget)) continue;
-            static_cast<QLabel*>(controls[i].widget)->setBuddy(controls[next].widget);
-            break;
-        }
+// A label's buddy is the control of its own field row: the control screen
+// readers hear it named by, and the one its mnemonic (if any) moves the focus to.
+void LendLabels(const DialogTemplate& dialogTemplate, const std::vector<BuiltControl>& controls) {
+    for (const LabelBuddy& pair : dialogTemplate.buddies) {
+        const auto label = static_cast<std::size_t>(pair.label);
+        const auto control = static_cast<std::size_t>(pair.control);
+        if (label >= controls.size() || control >= controls.size() || !IsLabel(controls[label].kind)) continue;
+        static_cast<QLabel*>(controls[label].widget)->setBuddy(controls[control].widget);
     }
 }
 
@@ -177,7 +173,9 @@ QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget& window, const std::fun
             if (item.text.empty()) {
                 items->addSeparator();
             } else {
-                items->addAction(ToQString(item.text))->setData(item.command);
+                QAction* action = items->addAction(ToQString(item.text));
+                action->setData(item.command);
+                MakeAccessiblePressQueued(*action);
             }
         }
     }
@@ -200,7 +198,7 @@ BuiltDialog BuildDialog(const DialogTemplate& dialogTemplate, QWidget& window, Q
         built.controls.push_back({control.id, control.kind, BuildControl(control, client)});
     }
     SendGroupBoxesBack(built.controls);
-    LendMnemonics(dialogTemplate, built.controls);
+    LendLabels(dialogTemplate, built.controls);
     ConnectButtons(built.controls, onCommand);
     ApplyAccessibleNames(dialogTemplate, built.controls);
     if (dialogTemplate.menu != nullptr) built.menuBar = BuildMenuBar(*dialogTemplate.menu, window, onCommand);

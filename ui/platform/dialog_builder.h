@@ -25,8 +25,9 @@ struct BuiltDialog {
 // Turns a template into widgets: its controls become children of `client`,
 // placed in pixels, created in template order (which makes it the tab order);
 // its menu becomes a menu bar owned by `window`, not yet laid out. Button,
-// check box and menu clicks, and the buttons' accessible Press and Toggle
-// actions, call `onCommand` with their id. The controls'
+// check box and menu clicks, and the accessible Press and Toggle actions of
+// buttons and menu items (from the event loop), call `onCommand` with their id.
+// Each label stands for the control the template's buddies pair it with. The controls'
 // icons come from LoadIcon(). Controls get their accessible names from the
 // texts they start with (see ApplyAccessibleNames()).
 BuiltDialog BuildDialog(const DialogTemplate& dialogTemplate, QWidget& window, QWidget& client,

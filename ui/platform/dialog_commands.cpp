@@ -1,6 +1,8 @@
 #include "ui/platform/dialog.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPoint>
 #include <QWidget>
 
@@ -62,6 +64,7 @@ bool CDialog::HandleKey(const QKeyEvent& event) {
         case Qt::Key_Return:
         case Qt::Key_Enter: SendUnlessDisabled(EnterCommand()); return true;
         case Qt::Key_Escape: SendUnlessDisabled(IDCANCEL); return true;
+        case Qt::Key_F10: return OpenMenuBar();
         default: return false;
     }
 }
@@ -85,6 +88,21 @@ int CDialog::DefaultButtonId() const {
         if (control.kind == ControlKind::DefaultButton) return control.id;
     }
     return IDOK;
+}
+
+// Qt's menu bar takes the keyboard when Alt goes down and up alone, watching
+// the window's keys; F10 hands it the same three events.
+bool CDialog::OpenMenuBar() {
+    QWidget* window = Window();
+    if (window == nullptr || parts_->menuBar == nullptr || !parts_->menuBar->isVisible()) return false;
+    QKeyEvent altOverride(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    altOverride.ignore();
+    QApplication::sendEvent(window, &altOverride);
+    QKeyEvent altPress(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(window, &altPress);
+    QKeyEvent altRelease(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(window, &altRelease);
+    return true;
 }
 
 void CDialog::OpenSystemMenu(const QWidget& at, int x, int y) {

@@ -87,6 +87,14 @@ struct ControlHelpTemplate {
 
 inline constexpr std::string_view kUnitMark = "{unit}";
 
+// A label and the control it stands for, each by its index in template order
+// (most labels have no id). Screen readers read the pair as "labelled by",
+// and the label's mnemonic moves the focus to the control.
+struct LabelBuddy {
+    int label = 0;
+    int control = 0;
+};
+
 // Bits of DialogTemplate::frame. Every frame has a caption and a fixed size.
 enum FrameStyle : unsigned {
     kPlainFrame = 0,
@@ -104,6 +112,12 @@ struct DialogTemplate {
     const MenuTemplate* menu = nullptr;                            // REQUIRES: static data, like the template
     std::span<const AccessibleNameTemplate> accessibleNames = {};  // one row per field
     std::span<const ControlHelpTemplate> help = {};                // one row per control explained
+    std::span<const LabelBuddy> buddies = {};                      // a label without a row stands for nothing
+    // Push buttons and check boxes that screen readers name other than by their
+    // caption ({id, "S 0.5"} for the check box "0.5"); `unit` and `label` unused.
+    std::span<const AccessibleNameTemplate> spokenNames = {};
+    // Said after the help of every control that takes typing (edits, not read-only ones).
+    std::string_view editHelp = {};
 };
 
 }  // namespace resonara

@@ -2,9 +2,16 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QToolTip>
+#include <QUrl>
+#include <string>
+#include <vector>
 
 #include "chart_qt/qt_surface.h"
 #include "ui/platform/dialog.h"
@@ -15,6 +22,31 @@ namespace resonara {
 void DialogWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     dialog_.OnClose();
+}
+
+namespace {
+
+// The local files a drag carries, as the file system spells their paths.
+std::vector<std::string> DroppedFiles(const QMimeData* data) {
+    std::vector<std::string> paths;
+    if (data == nullptr) return paths;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+    }
+    return paths;
+}
+
+}  // namespace
+
+void DialogWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void DialogWindow::dropEvent(QDropEvent* event) {
+    const std::vector<std::string> paths = DroppedFiles(event->mimeData());
+    if (paths.empty()) return;
+    event->acceptProposedAction();
+    dialog_.OnDropFiles(paths);
 }
 
 namespace {

@@ -27,7 +27,8 @@ protected:
     CDialog& dialog_;
 };
 
-// The top-level widget: its close box is the dialog's close request.
+// The top-level widget: its close box is the dialog's close request, and
+// files dropped on it, when it takes them, go to the dialog.
 class DialogWindow final : public DialogBound<QWidget> {
 public:
     DialogWindow(CDialog& dialog, QWidget* parent, Qt::WindowFlags flags) : DialogBound(dialog, parent, flags) {}
@@ -35,6 +36,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 };
 
 // The client area below the menu bar: the window's paint goes here, under

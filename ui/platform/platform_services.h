@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace resonara {
@@ -22,6 +24,12 @@ inline constexpr unsigned kMessageBoxIconMask = 0xF0;
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 
+// The file dialogs a window asks for a design file's name with.
+enum class FileDialogKind {
+    Open,  // an existing file
+    Save,  // a file to write, maybe one to replace (the dialog asks)
+};
+
 // What the windows ask of the desktop beyond their own widgets. Every call
 // goes through the current services, so tests put in-memory ones in place and
 // never run a real modal loop.
@@ -36,6 +44,12 @@ public:
     // Opens a web address in the desktop's browser; a failure is not reported.
     virtual void ShellOpen(std::string_view address) = 0;
 
+    // The platform's modal file dialog for design files, owned by `owner`
+    // (may be null), starting at `suggested` (a file's path, or empty). Returns
+    // the path chosen, as the file system spells it, or nothing on Cancel.
+    virtual std::optional<std::string> AskFileName(const CDialog* owner, FileDialogKind kind,
+                                                   std::string_view suggested) = 0;
+
     // Runs the dialog, which is up and shown, until it ends.
     // ENSURES: dialog.IsEnded() on return, or the caller treats the run as failed.
     virtual void RunModal(CDialog& dialog) = 0;
@@ -48,7 +62,7 @@ PlatformServices& Services();
 // previous one. REQUIRES: `services` outlives its time as current.
 PlatformServices* SetServices(PlatformServices* services);
 
-// The real services: QMessageBox, QDesktopServices and the dialog's own loop.
+// The real services: QMessageBox, QDesktopServices, QFileDialog and the dialog's own loop.
 PlatformServices& RealServices();
 
 }  // namespace resonara

@@ -1,4 +1,7 @@
+#include <QByteArray>
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
@@ -22,6 +25,10 @@ constexpr IconRow kIcons[] = {
     {MB_ICONEXCLAMATION, QMessageBox::Warning},
     {MB_ICONINFORMATION, QMessageBox::Information},
 };
+
+const QString kSaveCaption = QStringLiteral("Save Design");
+const QString kOpenCaption = QStringLiteral("Open Design");
+const QString kDesignFilter = QStringLiteral("Design files (*.json);;All files (*)");
 
 QMessageBox::Icon IconFor(unsigned flags) {
     for (const IconRow& row : kIcons) {
@@ -47,6 +54,17 @@ public:
     }
 
     void ShellOpen(std::string_view address) override { QDesktopServices::openUrl(QUrl(ToQString(address))); }
+
+    std::optional<std::string> AskFileName(const CDialog* owner, FileDialogKind kind,
+                                           std::string_view suggested) override {
+        QWidget* parent = owner != nullptr ? owner->Window() : nullptr;
+        const QString start = QFile::decodeName(QByteArray(suggested.data(), static_cast<qsizetype>(suggested.size())));
+        const QString chosen = kind == FileDialogKind::Save
+                                   ? QFileDialog::getSaveFileName(parent, kSaveCaption, start, kDesignFilter)
+                                   : QFileDialog::getOpenFileName(parent, kOpenCaption, start, kDesignFilter);
+        if (chosen.isEmpty()) return std::nullopt;
+        return QFile::encodeName(chosen).toStdString();
+    }
 
     void RunModal(CDialog& dialog) override { dialog.RunModalLoop(); }
 };

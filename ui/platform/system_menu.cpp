@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "chart_qt/qt_text.h"
+#include "ui/platform/accessible_menu_items.h"
 
 namespace resonara {
 namespace {
@@ -39,6 +40,7 @@ void SystemMenu::AppendSeparator() { menu_->addSeparator(); }
 void SystemMenu::AppendItem(unsigned id, std::string_view text) {
     QAction* action = menu_->addAction(ToQString(text));
     action->setData(id);
+    MakeAccessiblePressQueued(*action);
 }
 
 void SystemMenu::Popup(const QPoint& globalPosition) { menu_->popup(globalPosition); }

@@ -75,6 +75,11 @@ int RandomServices::MessageBox(const CDialog* owner, std::string_view text, std:
     return answer;
 }
 
+std::optional<std::string> RandomServices::AskFileName(const CDialog* owner, FileDialogKind, std::string_view) {
+    if (owner == nullptr || owner->Window() == nullptr) findings_.Add("file dialog without an owning window");
+    return std::nullopt;
+}
+
 void RandomServices::ShellOpen(std::string_view address) {
     ++pagesOpened_;
     if (!pageOwed_) findings_.Add("page " + std::string(address) + " opened without OK in a help box");

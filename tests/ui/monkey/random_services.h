@@ -21,6 +21,10 @@ public:
 
     int MessageBox(const CDialog* owner, std::string_view text, std::string_view caption, unsigned flags) override;
     void ShellOpen(std::string_view address) override;
+    // Every file dialog is cancelled: the monkey keeps to the window and
+    // writes nothing.
+    std::optional<std::string> AskFileName(const CDialog* owner, FileDialogKind kind,
+                                           std::string_view suggested) override;
     void RunModal(CDialog& dialog) override;
 
     // OK was given in a help box and no page has opened since.

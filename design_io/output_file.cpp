@@ -1,4 +1,4 @@
-#include "cli/output_file.h"
+#include "design_io/output_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,9 +10,9 @@
 #include <cstring>
 #include <utility>
 
-#include "cli/output_target.h"
-#include "cli/pending_outputs.h"
-#include "cli/temporary_name.h"
+#include "design_io/output_target.h"
+#include "design_io/pending_outputs.h"
+#include "design_io/temporary_name.h"
 
 namespace resonara {
 namespace {
@@ -171,6 +171,13 @@ std::optional<OutputFileSet::Failure> OutputFileSet::Commit() {
     const SignalsHeld held;
     SettlePendingOutputs();
     return std::nullopt;
+}
+
+std::string WriteFileAtomically(const std::string& target, std::string_view bytes) {
+    OutputFileSet files;
+    if (std::string problem = files.Stage(target, bytes); !problem.empty()) return problem;
+    if (const std::optional<OutputFileSet::Failure> failure = files.Commit()) return failure->reason;
+    return {};
 }
 
 }  // namespace resonara

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/write_signals.h"
+#include "design_io/write_signals.h"
 
 namespace resonara {
 
@@ -63,5 +63,8 @@ private:
     WriteSignalHandlers handlers_;
     std::vector<Staged> staged_;
 };
+
+// One file written as a set of one: the reason on failure, nothing changed then.
+std::string WriteFileAtomically(const std::string& target, std::string_view bytes);
 
 }  // namespace resonara

@@ -1,4 +1,4 @@
-#include "cli/pending_outputs.h"
+#include "design_io/pending_outputs.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "cli/output_target.h"
+#include "design_io/output_target.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

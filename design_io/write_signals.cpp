@@ -1,6 +1,6 @@
-#include "cli/write_signals.h"
+#include "design_io/write_signals.h"
 
-#include "cli/pending_outputs.h"
+#include "design_io/pending_outputs.h"
 
 namespace resonara {
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/temporary_name.h"
+#include "design_io/temporary_name.h"
 
 #include <cerrno>
 #include <filesystem>
