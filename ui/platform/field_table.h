@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -21,27 +22,29 @@ namespace resonara {
 // order (the tab order, the order label mnemonics look ahead in, and the
 // order controls are stacked in) and exchange order (a field that does not
 // parse stops the exchange there) are each window's own and differ, so each
-// control carries its index in both.
+// is a list of the rows' controls, by the row's key and the part.
 //
-// A new field is one row: its controls' ids in the window's id enum, and
-// indices after the last ones taken (at the end of the tab order and of the
-// exchange), or the later indices moved up one. The compiler checks that each
-// index is taken once.
+// A new field is one row, and its controls in the two lists where they go.
+// The compiler checks that every control of the rows is in the template order
+// once, and that every name in the lists is a control of a row.
 
-// The index of a control that is not in the template, or not exchanged.
-inline constexpr int kNotPlaced = -1;
+// Which control of a row.
+enum class Part { Label, Control, Unit };
 
-// One control of a row: the template entry, its index in template order,
-// what it shows and its index in exchange order.
+// A control of a row in one of the orders: {"Vas", Part::Unit}.
+struct PartRef {
+    std::string_view row;
+    Part part = Part::Control;
+};
+
+// One control of a row: the template entry and what it shows. A part with no
+// rectangle is no control.
 template <class Record>
 struct FieldPart {
     ControlTemplate control = {};
-    int at = kNotPlaced;
     ExchangeField<Record> shows = {};
-    int exchangedAt = kNotPlaced;
 
-    constexpr bool Placed() const { return at != kNotPlaced; }
-    constexpr bool Exchanged() const { return exchangedAt != kNotPlaced; }
+    constexpr bool Placed() const { return control.rect.width > 0 && control.rect.height > 0; }
 };
 
 // The tooltip and accessible description of a row's control and of the label
@@ -61,62 +64,88 @@ template <class Record>
 struct FieldRow {
     using RecordType = Record;
 
+    std::string_view key;          // the row's name in the orders; an input's schema key
     FieldPart<Record> label = {};  // names the field on screen
     FieldPart<Record> control = {};
     FieldPart<Record> unit = {};  // shows the field's unit after it
     FieldHelp help = {};
+
+    constexpr const FieldPart<Record>& operator[](Part part) const {
+        return part == Part::Label ? label : part == Part::Unit ? unit : control;
+    }
 };
 
 namespace field_table {
 
-// Calls `visit` with every control of every row, placed or not.
-template <class Record, class Visit>
-constexpr void ForEachPart(std::span<const FieldRow<Record>> rows, Visit visit) {
+// The row named `key`, or null.
+template <class Record>
+constexpr const FieldRow<Record>* FindRow(std::span<const FieldRow<Record>> rows, std::string_view key) {
     for (const FieldRow<Record>& row : rows) {
-        visit(row.label);
-        visit(row.control);
-        visit(row.unit);
+        if (row.key == key) return &row;
     }
+    return nullptr;
 }
 
-// How many controls have an index of this kind (`&FieldPart::at` or `&FieldPart::exchangedAt`).
+// Every name of the list is a placed control of a row, and none stands twice.
 template <class Record>
-constexpr std::size_t CountIndexed(std::span<const FieldRow<Record>> rows, int FieldPart<Record>::*index) {
-    std::size_t count = 0;
-    ForEachPart(rows, [&](const FieldPart<Record>& part) { count += part.*index != kNotPlaced ? 1 : 0; });
-    return count;
-}
-
-// The indices of this kind run from 0 without a gap and each is taken once.
-template <class Record>
-constexpr bool EachIndexOnce(std::span<const FieldRow<Record>> rows, int FieldPart<Record>::*index) {
-    const int count = static_cast<int>(CountIndexed(rows, index));
-    for (int i = 0; i < count; ++i) {
-        int taken = 0;
-        ForEachPart(rows, [&](const FieldPart<Record>& part) { taken += part.*index == i ? 1 : 0; });
-        if (taken != 1) return false;
+constexpr bool NamesControlsOnce(std::span<const FieldRow<Record>> rows, std::span<const PartRef> order) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const FieldRow<Record>* row = FindRow(rows, order[i].row);
+        if (row == nullptr || !(*row)[order[i].part].Placed()) return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (order[j].row == order[i].row && order[j].part == order[i].part) return false;
+        }
     }
     return true;
 }
 
-// Every exchanged control is in the template and has an id to be found by.
+// The place of a row's control in the list, or -1.
 template <class Record>
-constexpr bool ExchangedControlsHaveIds(std::span<const FieldRow<Record>> rows) {
-    bool haveIds = true;
-    ForEachPart(rows, [&](const FieldPart<Record>& part) {
-        if (part.Exchanged() && (!part.Placed() || part.control.id == kNoControlId)) haveIds = false;
-    });
-    return haveIds;
+constexpr int IndexIn(std::span<const PartRef> order, const FieldRow<Record>& row, Part part) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i].row == row.key && order[i].part == part) return static_cast<int>(i);
+    }
+    return -1;
 }
 
-// Each control that has an index of this kind, made into the entry at that index.
+// Every placed control of every row is in the list.
+template <class Record>
+constexpr bool ListsEveryControl(std::span<const FieldRow<Record>> rows, std::span<const PartRef> order) {
+    for (const FieldRow<Record>& row : rows) {
+        for (const Part part : {Part::Label, Part::Control, Part::Unit}) {
+            if (row[part].Placed() && IndexIn(order, row, part) < 0) return false;
+        }
+    }
+    return true;
+}
+
+// Every row has a key of its own.
+template <class Record>
+constexpr bool KeysOnce(std::span<const FieldRow<Record>> rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (rows[i].key == rows[j].key) return false;
+        }
+    }
+    return true;
+}
+
+// Every exchanged control has an id to be found by.
+template <class Record>
+constexpr bool ExchangedControlsHaveIds(std::span<const FieldRow<Record>> rows, std::span<const PartRef> exchange) {
+    for (const PartRef& ref : exchange) {
+        const FieldRow<Record>* row = FindRow(rows, ref.row);
+        if (row == nullptr || (*row)[ref.part].control.id == kNoControlId) return false;
+    }
+    return true;
+}
+
+// Each control of the list, made into the entry at its place.
 template <class Result, std::size_t Count, class Record, class Make>
-constexpr std::array<Result, Count> ByIndex(std::span<const FieldRow<Record>> rows, int FieldPart<Record>::*index,
+constexpr std::array<Result, Count> InOrder(std::span<const FieldRow<Record>> rows, std::span<const PartRef> order,
                                             Make make) {
     std::array<Result, Count> made{};
-    ForEachPart(rows, [&](const FieldPart<Record>& part) {
-        if (part.*index != kNotPlaced) made[static_cast<std::size_t>(part.*index)] = make(part);
-    });
+    for (std::size_t i = 0; i < Count; ++i) made[i] = make((*FindRow(rows, order[i].row))[order[i].part]);
     return made;
 }
 
@@ -193,26 +222,30 @@ constexpr ControlHelpTemplate HelpRow(const FieldRow<Record>& row) {
 
 // The tables a window's rows stand for, worked out at compile time:
 //     constexpr FieldRow<MyRecord> kFields[] = {...};
-//     using Tables = FieldTables<kFields>;
+//     constexpr PartRef kTemplateOrder[] = {...};
+//     constexpr PartRef kExchangeOrder[] = {...};
+//     using Tables = FieldTables<kFields, kTemplateOrder, kExchangeOrder>;
 //     const DialogTemplate kMyTemplate{..., Tables::controls, nullptr, Tables::accessibleNames, Tables::help};
 //     dx.Exchange(record_, std::span(Tables::exchange));
-template <const auto& kRows>
+template <const auto& kRows, const auto& kTemplateOrder, const auto& kExchangeOrder>
 struct FieldTables {
     using Record = typename std::remove_cvref_t<decltype(kRows[0])>::RecordType;
     static constexpr std::span<const FieldRow<Record>> rows{kRows};
+    static constexpr std::span<const PartRef> templateOrder{kTemplateOrder};
+    static constexpr std::span<const PartRef> exchangeOrder{kExchangeOrder};
 
-    static_assert(field_table::EachIndexOnce(rows, &FieldPart<Record>::at),
-                  "template indices run from 0 and each is taken once");
-    static_assert(field_table::EachIndexOnce(rows, &FieldPart<Record>::exchangedAt),
-                  "exchange indices run from 0 and each is taken once");
-    static_assert(field_table::ExchangedControlsHaveIds(rows), "an exchanged control is placed and has an id");
+    static_assert(field_table::KeysOnce(rows), "each row has a key of its own");
+    static_assert(field_table::NamesControlsOnce(rows, templateOrder),
+                  "the template order names controls of the rows, each once");
+    static_assert(field_table::ListsEveryControl(rows, templateOrder), "every control is in the template order");
+    static_assert(field_table::NamesControlsOnce(rows, exchangeOrder),
+                  "the exchange order names controls of the rows, each once");
+    static_assert(field_table::ExchangedControlsHaveIds(rows, exchangeOrder), "an exchanged control has an id");
 
-    static constexpr auto controls =
-        field_table::ByIndex<ControlTemplate, field_table::CountIndexed(rows, &FieldPart<Record>::at)>(
-            rows, &FieldPart<Record>::at, field_table::TemplateEntry<Record>);
-    static constexpr auto exchange =
-        field_table::ByIndex<ExchangeRow<Record>, field_table::CountIndexed(rows, &FieldPart<Record>::exchangedAt)>(
-            rows, &FieldPart<Record>::exchangedAt, field_table::ExchangeEntry<Record>);
+    static constexpr auto controls = field_table::InOrder<ControlTemplate, std::size(kTemplateOrder)>(
+        rows, templateOrder, field_table::TemplateEntry<Record>);
+    static constexpr auto exchange = field_table::InOrder<ExchangeRow<Record>, std::size(kExchangeOrder)>(
+        rows, exchangeOrder, field_table::ExchangeEntry<Record>);
     static constexpr auto accessibleNames =
         field_table::MakeRows<AccessibleNameTemplate, field_table::CountRows(rows, field_table::kIsNamed)>(
             rows, field_table::kIsNamed, field_table::NameRow<Record>);
