@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui/main_window_field_ids.h"
 #include "tests/ui/ui_test_fixture.h"
 #include "ui/about_dlg.h"
 #include "ui/box_calc_dlg.h"
@@ -105,6 +106,7 @@ protected:
 };
 
 TEST_F(AccessibilityTest, MainWindowFieldsAreNamedByLabelAndUnitInBothUnitSystems) {
+    ASSERT_TRUE(NamesEveryNumberField(kMainWindowFields)) << "a field of the window is missing from kMainWindowFields";
     for (const FieldCase& field : kMainWindowFields) {
         EXPECT_EQ(NameOf(main_, field.id), field.metricName) << field.id;
         EXPECT_EQ(ValueOf(main_, field.id), field.metricValue) << field.metricName;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QToolTip>
 
+#include "tests/ui/main_window_field_ids.h"
 #include "tests/ui/window_test_helpers.h"
 #include "ui/box_calc_dlg.h"
 #include "ui/platform/dialog_builder.h"
@@ -80,6 +81,7 @@ void ExpectHelp(const CDialog& dialog, const HelpCase& row, bool english) {
 }
 
 TEST_F(MainWindowTest, EveryFieldOptionAndResultIsExplainedInTheUnitInForce) {
+    ASSERT_TRUE(NamesEveryNumberField(kMainWindowHelp)) << "a field of the window is missing from kMainWindowHelp";
     for (const HelpCase& row : kMainWindowHelp) ExpectHelp(window_, row, false);
     ChooseMenu(window_, kUnitsEnglishCommand);
     for (const HelpCase& row : kMainWindowHelp) ExpectHelp(window_, row, true);

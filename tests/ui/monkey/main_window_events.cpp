@@ -14,8 +14,8 @@
 #include <QWidget>
 #include <span>
 
+#include "tests/ui/main_window_field_ids.h"
 #include "tests/ui/monkey/accessible_action.h"
-#include "tests/ui/monkey/main_window_fields.h"
 #include "tests/ui/monkey/monkey.h"
 #include "ui/enclosure_dlg.h"
 #include "ui/platform/system_menu.h"
@@ -23,15 +23,7 @@
 namespace resonara::monkey {
 namespace {
 
-// Every input and result field, as the exchange table has them.
-std::vector<int> MainFields() {
-    std::vector<int> ids = MainWindowFieldsShowing<double>();
-    const std::vector<int> results = MainWindowFieldsShowing<float>();
-    ids.insert(ids.end(), results.begin(), results.end());
-    return ids;
-}
-
-const std::vector<int> kMainFields = MainFields();
+const std::vector<int> kMainFields = MainWindowNumberFields();
 constexpr int kCheckBoxes[] = {kOutputResponseCheck, kPowerResponseCheck, kS05Check, kS06Check, kS07Check};
 
 struct KeyRow {

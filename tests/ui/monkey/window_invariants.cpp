@@ -8,7 +8,7 @@
 
 #include "engine/number_text.h"
 #include "tests/ui/box_calculator_labels_shown.h"
-#include "tests/ui/monkey/main_window_fields.h"
+#include "tests/ui/main_window_field_ids.h"
 #include "ui/box_calc_dlg.h"
 #include "ui/enclosure_dlg.h"
 
