@@ -29,14 +29,20 @@ std::string RangesText(const std::vector<FrequencyRange>& ranges) {
 
 std::string Shown(double value) { return FormatFloat(static_cast<float>(value)); }
 
+void WriteVelocity(std::ostream& out, const char* label, double velocity_m_s, double frequency_Hz) {
+    out << label << Shown(velocity_m_s) << " m/s";
+    // Without a port the air is infinitely fast everywhere; no frequency stands out.
+    if (std::isfinite(velocity_m_s)) out << " at " << Shown(frequency_Hz) << kHertzLabel;
+    out << '\n';
+}
+
 void WriteFigures(std::ostream& out, const DesignerRun& run) {
     const DesignFigures& figures = run.figures;
     out << "Minimum port diameter: " << Shown(figures.minPortDiameter) << run.design.DpLabel << '\n';
     out << "Port resonance: " << Shown(figures.portResonance_Hz) << kHertzLabel << '\n';
-    out << "Peak port velocity at Pmax: " << Shown(figures.peakPortVelocity_m_s) << " m/s";
-    // Without a port the air is infinitely fast everywhere; no frequency stands out.
-    if (std::isfinite(figures.peakPortVelocity_m_s)) out << " at " << Shown(figures.peakPortVelocity_Hz) << kHertzLabel;
-    out << '\n';
+    WriteVelocity(out, "Peak port velocity at Pmax: ", figures.peakPortVelocity_m_s, figures.peakPortVelocity_Hz);
+    WriteVelocity(out, "Usable peak port velocity: ", figures.usablePeakPortVelocity_m_s,
+                  figures.usablePeakPortVelocity_Hz);
     if (figures.excursionLimited.empty()) {
         out << "Excursion limits the output nowhere\n";
     } else {

@@ -64,11 +64,13 @@ struct FigureField {
     double DesignFigures::*value;
 };
 
-inline constexpr std::array<FigureField, 4> kFigureFields = {{
+inline constexpr std::array<FigureField, 6> kFigureFields = {{
     {"min_port_diameter", &DesignFigures::minPortDiameter},
     {"port_resonance_hz", &DesignFigures::portResonance_Hz},
     {"peak_port_velocity_m_s", &DesignFigures::peakPortVelocity_m_s},
     {"peak_port_velocity_hz", &DesignFigures::peakPortVelocity_Hz},
+    {"usable_peak_port_velocity_m_s", &DesignFigures::usablePeakPortVelocity_m_s},
+    {"usable_peak_port_velocity_hz", &DesignFigures::usablePeakPortVelocity_Hz},
 }};
 
 inline constexpr std::string_view kExcursionLimitedKey = "excursion_limited_hz";

@@ -9,6 +9,7 @@
 #include "engine/port_resonance.h"
 #include "engine/rated_power_curves.h"
 #include "engine/unit_factors.h"
+#include "engine/usable_port_velocity.h"
 
 namespace resonara {
 namespace {
@@ -19,12 +20,16 @@ double InUnitsOf(const BoxDesign& design, double length_cm) {
 
 void SingleFigures(const BoxDesign& design, const BoxDesign& metric, DesignFigures& figures) {
     const MaximumOutput maximumOutput = MaximumOutputValues(metric);
-    const PeakPortVelocity peak = FindPeakPortVelocity(MakeRatedPowerDrive(metric, maximumOutput));
+    const RatedPowerDrive rated = MakeRatedPowerDrive(metric, maximumOutput);
+    const PeakPortVelocity peak = FindPeakPortVelocity(rated);
+    const PeakPortVelocity usable = FindUsablePeakPortVelocity(rated);
     figures.excursionLimited = ExcursionLimitedRanges(design.curveB, design.curveC);
     figures.minPortDiameter = InUnitsOf(design, MinimumPortDiameter_cm(metric, maximumOutput.Vd));
     figures.portResonance_Hz = PortPipeResonance_Hz(metric.Lp, metric.Dp);
     figures.peakPortVelocity_m_s = peak.velocity_m_s;
     figures.peakPortVelocity_Hz = peak.frequency_Hz;
+    figures.usablePeakPortVelocity_m_s = usable.velocity_m_s;
+    figures.usablePeakPortVelocity_Hz = usable.frequency_Hz;
 }
 
 void FigureCurves(const BoxDesign& design, const BoxDesign& metric, DesignFigures& figures) {

@@ -52,6 +52,7 @@ TEST(DesignerTest, PlainOutputShowsResultsAsTheWindowDoes) {
               "Minimum port diameter: 15.9107 cm\n"
               "Port resonance: 306.646 Hz\n"
               "Peak port velocity at Pmax: 22.9154 m/s at 36 Hz\n"
+              "Usable peak port velocity: 20.4187 m/s at 44 Hz\n"
               "Excursion limits the output at 10-43 Hz and 64-90 Hz\n");
 }
 
@@ -111,6 +112,7 @@ TEST(DesignerTest, EnglishUnitsComputeInMetricAndShowEnglish) {
               "Minimum port diameter: 6.26406 in\n"  // 15.9107 cm / 2.54
               "Port resonance: 306.645 Hz\n"
               "Peak port velocity at Pmax: 22.9154 m/s at 36 Hz\n"
+              "Usable peak port velocity: 20.4187 m/s at 44 Hz\n"
               "Excursion limits the output at 10-43 Hz and 64-90 Hz\n");
 }
 
@@ -137,7 +139,7 @@ TEST(DesignerTest, NarrowPortWarnsAndStillSucceeds) {
     EXPECT_EQ(plain.err, std::string(kPortWarningMessage) + "\n");
     EXPECT_NE(plain.out.find("Lp: "), std::string::npos);
     EXPECT_EQ(plain.out.find("Port diameter too small"), std::string::npos);
-    EXPECT_EQ(std::count(plain.out.begin(), plain.out.end(), '\n'), 6 + 4);  // the results and the figures
+    EXPECT_EQ(std::count(plain.out.begin(), plain.out.end(), '\n'), 6 + 5);  // the results and the figures
 
     const Outcome json = Design({"--dp=15.9", "--json"});
     EXPECT_EQ(json.status, kExitSuccess);
