@@ -112,6 +112,40 @@ std::string ParseErrorText(const char* what) {
     return Escaped(text);
 }
 
+// The keys of a whole JSON report besides "name" and "inputs"; a design read
+// from a report takes its inputs and name and passes over these.
+constexpr std::string_view kReportKeys[] = {"results",      "figures",  "box",   "search",
+                                            "port_warning", "messages", "curves"};
+
+bool IsReportKey(std::string_view key) {
+    return std::find(std::begin(kReportKeys), std::end(kReportKeys), key) != std::end(kReportKeys);
+}
+
+std::string ReadDesignObject(const Json& object, DesignInputs& design) {
+    for (const auto& [key, value] : object.items()) {
+        if (std::string error = ReadMember(key, value, design); !error.empty()) return error;
+    }
+    return {};
+}
+
+// A whole report of `resonara-cli --json`: the design's own values are its "inputs".
+std::string ReadReport(const Json& report, DesignInputs& design) {
+    for (const auto& [key, value] : report.items()) {
+        if (key == kInputsKey) {
+            if (!value.is_object()) return KeyError(kInputsKey, "expected an object");
+            if (value.contains(kNameKey)) return KeyError(kInputsKey, "unknown key " + Quoted(kNameKey));
+            if (std::string error = ReadDesignObject(value, design); !error.empty()) {
+                return KeyError(kInputsKey, error);
+            }
+        } else if (key == kNameKey) {
+            if (std::string error = ReadName(value, design); !error.empty()) return error;
+        } else if (!IsReportKey(key)) {
+            return "unknown key " + Quoted(key) + " in a report";
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 DesignRead ReadDesignText(std::string_view text) {
@@ -127,10 +161,7 @@ DesignRead ReadDesignText(std::string_view text) {
         read.error = "not a JSON object";
         return read;
     }
-    for (const auto& [key, value] : object.items()) {
-        read.error = ReadMember(key, value, read.design);
-        if (!read.error.empty()) return read;
-    }
+    read.error = object.contains(kInputsKey) ? ReadReport(object, read.design) : ReadDesignObject(object, read.design);
     return read;
 }
 
