@@ -14,7 +14,7 @@ Rect RegionOf(const DesignerOptions& options) {
 
 PictureOfRuns::PictureOfRuns(const DesignerOptions& options, std::span<const NamedRun> runs) {
     picture_.region = RegionOf(options);
-    if (!options.Compares()) {
+    if (!options.Compares() && !options.Searches()) {
         picture_.design = &runs.front().run.design;
         return;
     }

@@ -12,10 +12,11 @@
 
 #include "cli/batch.h"
 #include "cli/designer_run.h"
+#include "cli/file_outputs.h"
 #include "cli/help_text.h"
 #include "cli/options.h"
-#include "cli/output_file.h"
 #include "cli/reports.h"
+#include "cli/search_command.h"
 #include "design_io/escaped_text.h"
 
 namespace resonara {
@@ -39,68 +40,30 @@ int StoppedRun(std::ostream& err, const DesignerRun& run) {
     return kExitFailure;
 }
 
-// A file that an option names and the run is written to.
-struct FileOutput {
+// A file that an option names and the runs are written to.
+struct RunFile {
     std::string_view option;
     std::optional<std::string> DesignerOptions::*path;
     FileContents contents;
 };
 
-constexpr FileOutput kFileOutputs[] = {
+constexpr RunFile kRunFiles[] = {
     {"--csv", &DesignerOptions::csvPath, CurvesCsv},
     {"--svg", &DesignerOptions::svgPath, ChartSvg},
     {"--png", &DesignerOptions::pngPath, ChartPng},
 };
 
-std::string CannotWrite(const FileOutput& output, const std::string& path, const std::string& reason) {
-    return std::string(output.option) + ": cannot write " + Quoted(path) + ": " + reason;
-}
-
-// The first reason why the files asked for cannot be written, found before
-// any file is touched: a target that cannot be written, or two options that
-// name the same file.
-std::string OutputProblem(const DesignerOptions& options) {
-    for (std::size_t i = 0; i < std::size(kFileOutputs); ++i) {
-        const FileOutput& output = kFileOutputs[i];
-        const std::optional<std::string>& path = options.*output.path;
-        if (!path) continue;
-        if (std::string problem = OutputTargetProblem(*path); !problem.empty()) {
-            return CannotWrite(output, *path, problem);
-        }
-        for (std::size_t j = 0; j < i; ++j) {
-            const std::optional<std::string>& earlier = options.*kFileOutputs[j].path;
-            if (earlier && SameOutputTarget(*earlier, *path)) {
-                return std::string(kFileOutputs[j].option) + " and " + std::string(output.option) +
-                       " name the same file " + Quoted(*path);
-            }
+// The files the options ask for, of the runs given; both outlive the list.
+std::vector<FileOutput> RunFiles(const DesignerOptions& options, std::span<const NamedRun> runs) {
+    std::vector<FileOutput> outputs;
+    for (const RunFile& file : kRunFiles) {
+        if (const std::optional<std::string>& path = options.*file.path) {
+            outputs.push_back({file.option, *path, [&options, runs, contents = file.contents](std::string& error) {
+                                   return contents(options, runs, error);
+                               }});
         }
     }
-    return {};
-}
-
-// Makes every file asked for beside its target, then puts them all in place;
-// at the first failure no target has changed yet (a rename cannot run out of space).
-std::string WriteFiles(const DesignerOptions& options, std::span<const NamedRun> runs) {
-    std::vector<StagedFile> staged;
-    std::vector<const FileOutput*> outputs;
-    for (const FileOutput& output : kFileOutputs) {
-        const std::optional<std::string>& path = options.*output.path;
-        if (!path) continue;
-        std::string problem;
-        const std::optional<std::string> contents = output.contents(options, runs, problem);
-        if (!contents) return CannotWrite(output, *path, problem);
-        staged.emplace_back();
-        if (problem = staged.back().Stage(*path, *contents); !problem.empty()) {
-            return CannotWrite(output, *path, problem);
-        }
-        outputs.push_back(&output);
-    }
-    for (std::size_t i = 0; i < staged.size(); ++i) {
-        if (std::string problem = staged[i].Commit(); !problem.empty()) {
-            return CannotWrite(*outputs[i], *(options.*outputs[i]->path), problem);
-        }
-    }
-    return {};
+    return outputs;
 }
 
 // The messages of a run that stopped, on one line.
@@ -146,7 +109,7 @@ void WriteReports(const DesignerOptions& options, std::span<const NamedRun> runs
 }
 
 int DesignOnce(const DesignerOptions& options, std::ostream& out, std::ostream& err) {
-    if (std::string problem = OutputProblem(options); !problem.empty()) {
+    if (std::string problem = OutputProblem(RunFiles(options, {})); !problem.empty()) {
         return Failure(err, problem);
     }
     std::vector<NamedRun> runs;
@@ -160,7 +123,7 @@ int DesignOnce(const DesignerOptions& options, std::ostream& out, std::ostream& 
             return StoppedRun(err, runs.front().run);
         }
     }
-    if (std::string problem = WriteFiles(options, runs); !problem.empty()) {
+    if (std::string problem = WriteOutputs(RunFiles(options, runs)); !problem.empty()) {
         return Failure(err, problem);
     }
     WriteReports(options, runs, out, err);
@@ -187,6 +150,9 @@ int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
             return Failure(err, design.error);
         }
         TakeDesign(options, design.design, false);
+    }
+    if (options.Searches()) {
+        return RunSearch(options, out, err);
     }
     if (options.batch) {
         const bool allSucceeded = RunBatch(options, in, out);

@@ -35,10 +35,14 @@ bool DesignerRun::PortWarning() const {
     return std::find(messages.begin(), messages.end(), kPortWarningMessage) != messages.end();
 }
 
+void StartRecord(const DesignerOptions& options, BoxDesign& design) {
+    design.ApplyStartupValues();
+    ApplyOptions(options, design);
+}
+
 DesignerRun RunDesign(const DesignerOptions& options) {
     DesignerRun run;
-    run.design.ApplyStartupValues();
-    ApplyOptions(options, run.design);
+    StartRecord(options, run.design);
     for (std::size_t i = 0; i < kDesignInputs.size(); ++i) {
         run.inputs[i] = run.design.*kDesignInputs[i].field;
     }

@@ -6,7 +6,7 @@ namespace resonara {
 namespace {
 
 TEST(SpaceOptionsTest, SpaceIsWidthByHeightByDepth) {
-    const ParsedOptions parsed = ParseOptions({"--space", "40x50.5x1e2", "--wall=2"});
+    const ParsedOptions parsed = ParseOptions({"--search", "--space", "40x50.5x1e2", "--wall=2"});
     ASSERT_EQ(parsed.error, "");
     ASSERT_TRUE(parsed.options.space);
     EXPECT_EQ(parsed.options.space->width, 40);
@@ -29,7 +29,12 @@ TEST(SpaceOptionsTest, MalformedSpacesAndWallsAreRefused) {
         SCOPED_TRACE(wall);
         EXPECT_NE(ParseOptions({"--wall", wall}).error, "");
     }
-    EXPECT_EQ(ParseOptions({"--wall", "0"}).error, "");
+    EXPECT_EQ(ParseOptions({"--search", "--space", "1x1x1", "--wall", "0"}).error, "");
+}
+
+TEST(SpaceOptionsTest, SpaceAndWallNeedASearch) {
+    EXPECT_EQ(ParseOptions({"--space", "40x50x60"}).error, "--space needs --search");
+    EXPECT_EQ(ParseOptions({"--wall", "2"}).error, "--wall needs --search");
 }
 
 }  // namespace
