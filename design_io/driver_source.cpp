@@ -43,13 +43,18 @@ int FirstNonBlank(std::istream& in) {
 }
 
 std::unique_ptr<DriverSource> ReadDatabase(std::istream& in, const std::string& path, std::string& error) {
-    std::string xml(kMaxDatabase_bytes + 1, '\0');
-    in.read(xml.data(), static_cast<std::streamsize>(xml.size()));
+    std::string xml;
+    constexpr std::size_t kChunk_bytes = 1 << 16;
+    while (in && xml.size() <= kMaxDatabase_bytes) {
+        const std::size_t had = xml.size();
+        xml.resize(had + kChunk_bytes);
+        in.read(xml.data() + had, static_cast<std::streamsize>(kChunk_bytes));
+        xml.resize(had + static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) {
         error = Escaped(path) + ": cannot be read";
         return nullptr;
     }
-    xml.resize(static_cast<std::size_t>(in.gcount()));
     if (xml.size() > kMaxDatabase_bytes) {
         error = Escaped(path) + ": larger than " + std::to_string(kMaxDatabase_bytes) + " bytes";
         return nullptr;
