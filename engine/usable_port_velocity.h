@@ -33,9 +33,13 @@ public:
     PeakPortVelocity PeakFor(double portArea_m2) const;
 
 private:
+    RatedPowerDrive rated_;
+    // The flows of the samples 0 .. scanned_ - 1. When every one of them is a
+    // positive finite number the scan stops where no later sample can reach the
+    // largest (above the resonances, where the flow at Pmax bounds it), and
+    // only the samples within a hair of the largest can hold the peak.
     ResponseCurve flow_m3_s_{};
-    // The samples whose flow lies within a hair of the largest; when every
-    // flow is a positive finite number no other sample can hold the peak.
+    std::size_t scanned_ = 0;
     std::vector<std::size_t> nearPeak_;
     bool ordinary_ = true;
 };

@@ -147,5 +147,31 @@ TEST(UsablePortVelocity, IsThePeakOfTheWholeCurveForAnyDesignAndPortArea) {
     }
 }
 
+// Peaks below, at and above Fb, where the cone or the heat limits, on either
+// side of a whole hertz: the scan that stops above the resonances misses none.
+TEST(UsablePortVelocity, IsThePeakOfTheWholeCurveOverASweep) {
+    for (const double S : {0.5, 0.6, 0.7}) {
+        for (double Qts = 0.2; Qts < 1.3; Qts += 0.09) {
+            for (double gain = -8; gain <= 12; gain += 4) {
+                for (const double Pmax : {5.0, 500.0, 5000.0}) {
+                    BoxDesign design = StartupDesign();
+                    SelectS(design, S);
+                    design.Qts = Qts;
+                    design.Qes = Qts * 1.1;
+                    design.Gain = gain;
+                    design.Pmax = Pmax;
+                    const RatedPowerDrive rated = RatedOf(AfterRun(design));
+                    const PeakPortVelocity ofCurve = FindPeakPortVelocity(UsableVelocityCurve(rated));
+                    const PeakPortVelocity peak = FindUsablePeakPortVelocity(rated);
+                    const std::string name = "S " + std::to_string(S) + ", Qts " + std::to_string(Qts) + ", Gain " +
+                                             std::to_string(gain) + ", Pmax " + std::to_string(Pmax);
+                    EXPECT_TRUE(SameNumber(peak.velocity_m_s, ofCurve.velocity_m_s)) << name;
+                    EXPECT_TRUE(SameNumber(peak.frequency_Hz, ofCurve.frequency_Hz)) << name;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace resonara
