@@ -16,10 +16,10 @@
 namespace resonara {
 namespace {
 
-// A driver waiting for a worker: its place in the file and its own options.
+// A driver waiting for a worker: its place in the file, its values and its own options.
 struct DriverJob {
     std::size_t order = 0;
-    std::string name;
+    DesignInputs driver;
     DesignerOptions options;
 };
 
@@ -112,7 +112,8 @@ void SearchOne(const DriverJob& job, const SearchSetup& setup, BoxDesign& driver
         return;
     }
     const FoundDesign& best = outcome.ranked.front();
-    results.Add({job.order, {job.name, job.name, FoundDesignOptions(job.options, best.at), best.objectives}});
+    const std::string& name = *job.driver.name;
+    results.Add({job.order, {name, name, job.driver, best.at, best.objectives}});
 }
 
 void Work(JobQueue& queue, const SearchSetup& setup, Results& results) {
@@ -152,7 +153,7 @@ DriverSearchOutcome SearchDrivers(DriverSource& source, const DesignerOptions& o
                 continue;
             }
             if (!entry->warning.empty()) Report(err, options, *entry, "warning: " + entry->warning);
-            DriverJob job{order, *entry->design.name, options};
+            DriverJob job{order, entry->design, options};
             TakeDesign(job.options, entry->design, true);
             queue.Push(std::move(job));
             ++outcome.searched;

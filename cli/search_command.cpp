@@ -43,7 +43,7 @@ int SearchOneDriver(const DesignerOptions& options, const SearchSetup& setup, st
     front.reserve(outcome.ranked.size());
     const std::string name = options.name.value_or("");
     for (const FoundDesign& found : outcome.ranked) {
-        front.push_back({name, GridDesignLabel(found.at), FoundDesignOptions(options, found.at), found.objectives});
+        front.push_back({name, GridDesignLabel(found.at), {}, found.at, found.objectives});
     }
     return WriteSearchResults(options, Top(front, options), front, out, err);
 }

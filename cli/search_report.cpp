@@ -13,10 +13,18 @@
 #include "cli/file_outputs.h"
 #include "cli/help_text.h"
 #include "cli/reports.h"
+#include "cli/search_setup.h"
 #include "cli/search_table.h"
 #include "engine/passband_loudness.h"
 
 namespace resonara {
+
+DesignerOptions ResultOptions(const DesignerOptions& search, const SearchResult& result) {
+    DesignerOptions options = search;
+    TakeDesign(options, result.driver, true);
+    return FoundDesignOptions(options, result.at);
+}
+
 namespace {
 
 // The first designs on one chart, as --compare draws its files.
@@ -26,7 +34,8 @@ std::vector<NamedRun> OverlayRuns(const DesignerOptions& options, std::span<cons
     const std::size_t count = std::min(results.size(), kMaxOverlayDesigns);
     runs.reserve(count);
     for (const SearchResult& result : results.first(count)) {
-        runs.push_back({result.label, result.options, RunDesign(result.options)});
+        const DesignerOptions design = ResultOptions(options, result);
+        runs.push_back({result.label, design, RunDesign(design)});
     }
     return runs;
 }
@@ -67,10 +76,11 @@ void WriteReports(const DesignerOptions& options, std::span<const SearchResult> 
     SearchTable table(options.driversPath.has_value());
     for (std::size_t i = 0; i < results.size() && out; ++i) {
         const SearchResult& result = results[i];
-        const DesignerRun run = RunDesign(result.options);
+        const DesignerOptions design = ResultOptions(options, result);
+        const DesignerRun run = RunDesign(design);
         if (options.json) {
             const SearchFigures search{i + 1, PassbandLoudness_dB(run.design)};
-            WriteJsonReport(out, result.options, run, result.name, &search);
+            WriteJsonReport(out, design, run, result.name, &search);
         } else {
             table.AddRow(i + 1, result, run);
         }

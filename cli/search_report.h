@@ -5,17 +5,24 @@
 #include <string>
 
 #include "cli/options.h"
+#include "design_io/design_file.h"
 #include "engine/design_objectives.h"
+#include "engine/design_search.h"
 
 namespace resonara {
 
-// A design a search writes.
+// A design a search found, kept small: a file of drivers keeps one for each.
 struct SearchResult {
-    std::string name;         // the driver's name; empty when it has none
-    std::string label;        // what a chart's legend names it by
-    DesignerOptions options;  // the design's own options: a run on them gives its figures
+    std::string name;     // the driver's name; empty when it has none
+    std::string label;    // what a chart's legend names it by
+    DesignInputs driver;  // the driver's values over the search's options, as its file gives them
+    GridDesign at;
     DesignObjectives objectives;
 };
+
+// The design's own options: the search's, the driver's values over them, and
+// the grid's S, Gain, Dp and number of ports. A run on them gives its figures.
+DesignerOptions ResultOptions(const DesignerOptions& search, const SearchResult& result);
 
 // Writes the results of a search, best first: the files the options name
 // (--svg and --png the first designs on one chart, --front-svg and

@@ -56,7 +56,7 @@ constexpr Column kRankColumn = {"#", NoUnit, [](const SearchRow& row) { return s
 constexpr Column kNameColumn = {"Driver", NoUnit, [](const SearchRow& row) { return Escaped(row.result.name); }, true};
 
 const Column kColumns[] = {
-    {"S", NoUnit, [](const SearchRow& row) { return std::string(kSOptions[row.result.options.S()].text); }},
+    {"S", NoUnit, [](const SearchRow& row) { return std::string(kSOptions[row.result.at.alignment].text); }},
     {"Gain", [](const SearchRow&) { return std::string("dB"); },
      [](const SearchRow& row) { return FormatDouble(Input(row, &BoxDesign::Gain)); }},
     {"Ports", NoUnit, [](const SearchRow& row) { return FormatDouble(Input(row, &BoxDesign::Ports)); }},
