@@ -3,7 +3,7 @@
 
 PACKAGES := cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core desktop-file-utils appstream \
-            help2man man-db nlohmann-json3-dev
+            help2man man-db nlohmann-json3-dev libpugixml-dev
 JOBS     ?= $(shell nproc)
 # CI builds with warnings as errors (the "ci" preset: the default one with -Werror).
 PRESET   ?= $(if $(CI),ci,default)
@@ -50,7 +50,7 @@ sanitize-test: deps
 monkey: build
 	MONKEY_EVENTS=$(or $(MONKEY_EVENTS),100000) QT_QPA_PLATFORM=offscreen ./build/bin/ui_monkey_tests --gtest_filter='MonkeyTest.*'
 
-# libFuzzer on the number texts and the command line, FUZZ_SECONDS each (clang, build-fuzz/).
+# libFuzzer on the number texts, the command line and the driver database, FUZZ_SECONDS each (clang, build-fuzz/).
 fuzz:
 	./scripts/run-fuzzers.sh $(or $(FUZZ_SECONDS),60)
 
