@@ -80,9 +80,10 @@ BENCHMARK(BM_DefaultGridThroughBatch)->Unit(benchmark::kMillisecond);
 // Every driver of the shipped database for a 50 liter box, on 1 and 2 threads.
 void BM_ShippedDatabase(benchmark::State& state) {
     const std::string threads = std::to_string(state.range(0));
+    const std::string drivers = RESONARA_SOURCE_DIR "/data/drivers.jsonl";
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Designer({"--drivers", RESONARA_SOURCE_DIR "/data/drivers.jsonl", "--max-volume", "50",
-                                           "--json", "--threads", threads}));
+        benchmark::DoNotOptimize(
+            Designer({"--drivers", drivers, "--max-volume", "50", "--json", "--threads", threads}));
     }
 }
 BENCHMARK(BM_ShippedDatabase)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -67,7 +67,7 @@ std::string DriversFile(long count) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(shipped, line);) lines.push_back(line);
     const char* folder = std::getenv("TMPDIR");
-    const std::string path = std::string(folder != nullptr ? folder : "/tmp") + "/resonara-bench-drivers.jsonl";
+    std::string path = std::string(folder != nullptr ? folder : "/tmp") + "/resonara-bench-drivers.jsonl";
     std::ofstream file(path);
     for (long i = 0; i < count; ++i) file << lines[static_cast<std::size_t>(i) % lines.size()] << '\n';
     return path;

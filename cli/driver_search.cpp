@@ -144,6 +144,7 @@ DriverSearchOutcome SearchDrivers(DriverSource& source, const DesignerOptions& o
     Results results(setup.goal, options.top);
     {
         std::vector<std::jthread> workers;
+        workers.reserve(static_cast<std::size_t>(threads));
         for (int i = 0; i < threads; ++i) workers.emplace_back([&] { Work(queue, setup, results); });
         for (std::size_t order = 0; std::optional<DriverEntry> entry = source.Next(); ++order) {
             std::string skipped = entry->skipped.empty() ? UnitsProblem(*entry, options) : entry->skipped;

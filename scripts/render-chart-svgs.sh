@@ -1,9 +1,10 @@
 #!/bin/sh
 # Regenerates docs/chart-output.svg and docs/chart-power.svg: the chart of the
 # start-up design in each graph mode, drawn by the command line exactly as the
-# window draws it; and docs/compare-power.svg, the example designs of
-# docs/examples compared. Build first (make, or cmake --build build); RESONARA_CLI
-# names another build of the program.
+# window draws it; docs/compare-power.svg, the example designs of docs/examples
+# compared; and docs/search-power.svg and docs/search-front.svg, a search's
+# first designs and its front. Build first (make, or cmake --build build);
+# RESONARA_CLI names another build of the program.
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,3 +19,8 @@ done
 examples="$root/docs/examples"
 "$cli" --compare "$examples/startup.json" --compare "$examples/startup-4db.json" \
     --compare "$examples/sub12-s05.json" --mode power --svg "$root/docs/compare-power.svg" >/dev/null
+
+# The search of "Finding a design": the start-up driver in 100 liters, its
+# first four designs on one chart of the usable maximum output, and its front.
+"$cli" --search --max-volume 100 --top 4 --mode power --svg "$root/docs/search-power.svg" \
+    --front-svg "$root/docs/search-front.svg" >/dev/null
