@@ -77,7 +77,8 @@ void BM_DefaultGridThroughBatch(benchmark::State& state) {
 }
 BENCHMARK(BM_DefaultGridThroughBatch)->Unit(benchmark::kMillisecond);
 
-// Every driver of the shipped database for a 50 liter box, on 1 and 2 threads.
+// Every driver of the shipped database for a 50 liter box, on 1 and 2 threads: the
+// time as a clock on the wall sees it, and the CPU time of all threads together.
 void BM_ShippedDatabase(benchmark::State& state) {
     const std::string threads = std::to_string(state.range(0));
     const std::string drivers = RESONARA_SOURCE_DIR "/data/drivers.jsonl";
@@ -86,6 +87,12 @@ void BM_ShippedDatabase(benchmark::State& state) {
             Designer({"--drivers", drivers, "--max-volume", "50", "--json", "--threads", threads}));
     }
 }
-BENCHMARK(BM_ShippedDatabase)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ShippedDatabase)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
