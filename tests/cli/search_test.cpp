@@ -68,8 +68,10 @@ const std::vector<std::string> kStartupIn100Liters = {
 // The fronts come from tests/search/search_working.py, an independent working
 // of the same grids in python3 from the definitions of the search: it walks
 // every design through single runs, decides feasibility, keeps the smallest
-// box of each S and Gain, takes the Pareto front and ranks it. Its margins
-// show no design of these grids within 2e-4 of a limit.
+// box of each S and Gain, takes the Pareto front and ranks it; it also holds
+// that front against the front of every feasible design of the grid, so no
+// design of the grid beats or matches one of these. Its margins show no design
+// of these grids within 2e-4 of a limit.
 const SearchCase kCases[] = {
     {"start-up driver in 100 liters",
      kStartupIn100Liters,

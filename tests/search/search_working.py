@@ -179,18 +179,23 @@ def search(cli, scenario):
     margins = Margins()
     tally = {}
     best = {}
+    feasible = []
     for run in runs:
         failing = failing_limits(run, scenario, margins)
         for limit in failing:
             tally[limit] = tally.get(limit, 0) + 1
         if failing:
             continue
+        feasible.append({"run": run, "objectives": objectives(run)})
         cell = (run["inputs"]["s"], run["inputs"]["Gain"])
         volume = run["box"]["total_volume"]
         # Grid order is ports, then Dp, rising: the first of equal volumes stays.
         if cell not in best or volume < best[cell]["objectives"][1]:
-            best[cell] = {"run": run, "objectives": objectives(run)}
+            best[cell] = feasible[-1]
     front = pareto_front(list(best.values()))
+    # No feasible design of the whole grid beats or matches one of the front
+    # (but those equal to it that come later, in its own cell).
+    assert [d["run"] for d in pareto_front(feasible)] == [d["run"] for d in front]
     front.sort(key=rank_key(scenario.goal))  # stable: grid order on full ties
     return front, tally, margins, len(runs)
 
