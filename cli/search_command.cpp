@@ -78,6 +78,7 @@ int RunSearch(const DesignerOptions& options, std::ostream& out, std::ostream& e
     std::string error;
     const SearchSetup setup = MakeSearchSetup(options, error);
     if (!error.empty()) return Failure(err, error);
+    if (std::string problem = SearchOutputProblem(options); !problem.empty()) return Failure(err, problem);
     return options.driversPath ? SearchDriverFile(options, setup, out, err) : SearchOneDriver(options, setup, out, err);
 }
 

@@ -90,6 +90,10 @@ void WriteReports(const DesignerOptions& options, std::span<const SearchResult> 
 
 }  // namespace
 
+std::string SearchOutputProblem(const DesignerOptions& options) {
+    return OutputProblem(SearchFiles(options, {}, FrontPlot{}));
+}
+
 int WriteSearchResults(const DesignerOptions& options, std::span<const SearchResult> results,
                        std::span<const SearchResult> front, std::ostream& out, std::ostream& err) {
     const std::vector<NamedRun> overlay = OverlayRuns(options, results);

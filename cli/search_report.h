@@ -32,4 +32,8 @@ DesignerOptions ResultOptions(const DesignerOptions& search, const SearchResult&
 int WriteSearchResults(const DesignerOptions& options, std::span<const SearchResult> results,
                        std::span<const SearchResult> front, std::ostream& out, std::ostream& err);
 
+// Why the files the options name cannot be written, found before a search
+// spends its time; empty when they can.
+std::string SearchOutputProblem(const DesignerOptions& options);
+
 }  // namespace resonara

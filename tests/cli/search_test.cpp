@@ -174,6 +174,14 @@ TEST(SearchTest, NothingFeasibleWritesNoDesignAndNamesTheLimit) {
               "out the most, 294\n");
 }
 
+TEST(SearchTest, AFileThatCannotBeWrittenStopsTheSearchBeforeItRuns) {
+    const std::string missing = TestFile("no-such-folder/front.svg");
+    const Outcome outcome = Design({"--search", "--max-volume", "100", "--front-svg", missing});
+    EXPECT_EQ(outcome.status, kExitFailure);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err.rfind("resonara-cli: --front-svg: cannot write \"" + missing + "\": ", 0), 0u) << outcome.err;
+}
+
 TEST(SearchTest, DriverValuesTheRunRefusesStopTheSearchAsTheyStopARun) {
     const Outcome outcome = Design({"--search", "--max-volume", "100", "--xmax", "0"});
     EXPECT_EQ(outcome.status, kExitFailure);
