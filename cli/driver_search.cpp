@@ -11,6 +11,7 @@
 
 #include "cli/designer_run.h"
 #include "cli/help_text.h"
+#include "design_io/design_record.h"
 #include "design_io/escaped_text.h"
 
 namespace resonara {
@@ -128,13 +129,6 @@ void Report(std::ostream& err, const DesignerOptions& options, const DriverEntry
     err << ": " << text << '\n';
 }
 
-// Why an entry that the file's reader took cannot be searched with these options.
-std::string UnitsProblem(const DriverEntry& entry, const DesignerOptions& options) {
-    if (!entry.design.units || *entry.design.units == options.Units()) return {};
-    return std::string("its units are not those of the search (--units ") +
-           (options.Units() == UnitSystem::English ? "english" : "metric") + ")";
-}
-
 }  // namespace
 
 DriverSearchOutcome SearchDrivers(DriverSource& source, const DesignerOptions& options, const SearchSetup& setup,
@@ -147,13 +141,14 @@ DriverSearchOutcome SearchDrivers(DriverSource& source, const DesignerOptions& o
         workers.reserve(static_cast<std::size_t>(threads));
         for (int i = 0; i < threads; ++i) workers.emplace_back([&] { Work(queue, setup, results); });
         for (std::size_t order = 0; std::optional<DriverEntry> entry = source.Next(); ++order) {
-            std::string skipped = entry->skipped.empty() ? UnitsProblem(*entry, options) : entry->skipped;
-            if (!skipped.empty()) {
-                Report(err, options, *entry, "skipped: " + skipped);
+            if (!entry->skipped.empty()) {
+                Report(err, options, *entry, "skipped: " + entry->skipped);
                 ++outcome.skipped;
                 continue;
             }
             if (!entry->warning.empty()) Report(err, options, *entry, "warning: " + entry->warning);
+            // The grid, the limits and the lines written are in the search's units.
+            if (entry->design.units) entry->design = InUnits(entry->design, options.Units());
             DriverJob job{order, entry->design, options};
             TakeDesign(job.options, entry->design, true);
             queue.Push(std::move(job));

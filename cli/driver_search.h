@@ -21,7 +21,8 @@ struct DriverSearchOutcome {
 };
 
 // Searches each driver of `source`, with `options` as the defaults of each as
-// a --batch line has them, on `threads` workers. The entries are read one at
+// a --batch line has them, on `threads` workers; a driver whose "units" are
+// not the search's is converted to them as the window's units commands convert. The entries are read one at
 // a time and the workers hold one driver each, so memory stays flat however
 // long the file; with --top only as many results are kept. Skipped entries
 // and warnings go to `err` in the file's order, as "FILE: line 3 (NAME): ...".

@@ -16,4 +16,11 @@ namespace resonara {
 // values and its S. What it does not give keeps the record's value.
 void ApplyDesignInputs(BoxDesign& design, const DesignInputs& inputs);
 
+// The same design in `units`: the values it gives, converted as the window's
+// "&English" and "&Metric" commands convert their fields and cut to what the
+// fields then show, so that a run on the result is the run the window makes
+// after switching. A design without units is metric; one already in `units`
+// comes back as it is.
+DesignInputs InUnits(const DesignInputs& inputs, UnitSystem units);
+
 }  // namespace resonara

@@ -212,7 +212,7 @@ constexpr const char* kDriverLines =
 
 {"name": "start-up", "Qts": 0.342, "Qes": 0.353, "Fs": 24, "Vas": 186.16, "Pmax": 500, "Diameter": 30.38, "Xmax": 6}
 {"name": "no Xmax", "Qts": 0.342, "Qes": 0.353, "Fs": 24, "Vas": 186.16, "Pmax": 500, "Diameter": 30.38}
-{"name": "inches", "units": "english", "Qts": 0.342, "Qes": 0.353, "Fs": 24, "Vas": 6.57, "Pmax": 500, "Diameter": 12, "Xmax": 0.24}
+{"name": "typo", "qts": 0.3}
 )";
 
 std::vector<std::string> DriverSearch(const std::string& path) {
@@ -235,8 +235,8 @@ TEST(SearchTest, DriversAreRankedByTheirBestDesignWhateverTheThreads) {
     }
     ExpectFront(lines, designs);
     EXPECT_EQ(outcome.err, "resonara-cli: " + path + ": line 7 (no Xmax): skipped: lacks Xmax\n" +
-                               "resonara-cli: " + path + ": line 8 (inches): skipped: its units are not those of " +
-                               "the search (--units metric)\n" + "resonara-cli: 2 of 7 drivers skipped\n" +
+                               "resonara-cli: " + path + ": line 8 (typo): skipped: unknown key \"qts\"\n" +
+                               "resonara-cli: 2 of 7 drivers skipped\n" +
                                "resonara-cli: 1 of 5 drivers have no feasible design\n");
     for (const char* threads : {"2", "3"}) {
         const Outcome parallel = Design(With(DriverSearch(path), {"--json", "--threads", threads}));
@@ -250,6 +250,21 @@ TEST(SearchTest, DriversAreRankedByTheirBestDesignWhateverTheThreads) {
     const Outcome again = Design({"--design", WriteTestFile("best.json", SplitLines(best.out).front()), "--search",
                                   "--max-volume", "80", "--json", "--top", "1"});
     EXPECT_EQ(JsonLines(again.out).front()["name"], "12-inch");
+    std::remove(path.c_str());
+}
+
+// A driver in inches joins a metric search as the window's "&Metric" command
+// turns it: the start-up driver as its English fields show it is the start-up
+// driver again, and its best design the one a search of that driver finds.
+TEST(SearchTest, DriversInOtherUnitsAreConvertedAsTheUnitsCommandsConvert) {
+    const std::string path =
+        WriteTestFile("inches.jsonl",
+                      R"({"name": "inches", "units": "english", "Qts": 0.342, "Qes": 0.353, "Fs": 24, )"
+                      R"("Vas": 6.574178352872, "Pmax": 500, "Diameter": 11.960629921212, "Xmax": 0.236220472440945})");
+    const Outcome inches = Design({"--drivers", path, "--max-volume", "100", "--json", "--top", "1"});
+    ASSERT_EQ(inches.status, kExitSuccess) << inches.err;
+    const Outcome startup = Design({"--search", "--max-volume", "100", "--json", "--top", "1"});
+    EXPECT_EQ(inches.out, R"({"name":"inches",)" + startup.out.substr(1));
     std::remove(path.c_str());
 }
 
