@@ -53,7 +53,7 @@ sanitize-test: deps
 monkey: build
 	MONKEY_EVENTS=$(or $(MONKEY_EVENTS),100000) QT_QPA_PLATFORM=offscreen ./build/bin/ui_monkey_tests --gtest_filter='MonkeyTest.*'
 
-# libFuzzer on the number texts and the command line, FUZZ_SECONDS each (clang, build-fuzz/).
+# libFuzzer on the number texts, the command line and the driver database, FUZZ_SECONDS each (clang, build-fuzz/).
 fuzz:
 	./scripts/run-fuzzers.sh $(or $(FUZZ_SECONDS),60)
 

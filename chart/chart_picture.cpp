@@ -13,6 +13,8 @@ void DrawChartPicture(Surface& surface, const ChartPicture& picture) {
     } else if (picture.design != nullptr) {
         PictureWindow window;
         PaintMainWindow(window, surface, *picture.design);
+    } else if (picture.front != nullptr) {
+        DrawFrontChart(surface, *picture.front);
     } else {
         DrawOverlayChart(surface, picture.overlay, picture.overlayMode);
     }

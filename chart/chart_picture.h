@@ -3,6 +3,7 @@
 #include <span>
 
 #include "chart/chart_image_size.h"
+#include "chart/front_chart.h"
 #include "chart/overlay_chart.h"
 #include "chart/surface.h"
 #include "engine/box_design.h"
@@ -12,10 +13,12 @@ namespace resonara {
 
 // What a picture of the chart shows: the chart of one record as the main
 // window draws it, or several designs on one overlay chart, or the drawing of
-// a box to build, and the part of the window's client area the picture is cut to.
+// a box to build, or a search's front, and the part of the window's client
+// area the picture is cut to.
 struct ChartPicture {
     const BuildPlan* build = nullptr;        // the drawing of this plan, or, when null,
     const BoxDesign* design = nullptr;       // the window's chart of this record, or, when null,
+    const FrontPlot* front = nullptr;        // this front, or, when null too,
     std::span<const OverlayDesign> overlay;  // these designs on one chart
     GraphMode overlayMode = GraphMode::Output;
     Rect region{0, 0, kChartImageWidth_px, kChartImageHeight_px};  // in client pixels

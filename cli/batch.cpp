@@ -47,7 +47,7 @@ bool DesignLine(const DesignerOptions& defaults, std::string_view line, std::siz
         WriteLineError(out, lineNumber, message);
         return false;
     }
-    WriteJsonReport(out, options, run);
+    WriteJsonReport(out, options, run, read.design.name.value_or(""));
     return true;
 }
 

@@ -19,7 +19,7 @@ PictureOfRuns::PictureOfRuns(const DesignerOptions& options, std::span<const Nam
         picture_.build = &*runs.front().run.build;
         return;
     }
-    if (!options.Compares()) {
+    if (!options.Compares() && !options.Searches()) {
         picture_.design = &runs.front().run.design;
         return;
     }

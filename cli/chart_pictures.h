@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "chart/chart_picture.h"
@@ -23,5 +25,12 @@ private:
     std::vector<OverlayDesign> overlay_;
     ChartPicture picture_;
 };
+
+// Any picture of the chart as an SVG document cut to its region.
+std::string PictureSvg(const ChartPicture& picture);
+// The same as a PNG image, painted as the window paints it by the painter
+// library, loaded the first time a picture is asked for; nothing, with one line
+// saying why in `error`, when it cannot be painted.
+std::optional<std::string> PicturePng(const ChartPicture& picture, std::string& error);
 
 }  // namespace resonara

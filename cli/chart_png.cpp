@@ -38,17 +38,20 @@ LoadedPainter LoadPainter() {
 
 }  // namespace
 
-std::optional<std::string> ChartPng(const DesignerOptions& options, std::span<const NamedRun> runs,
-                                    std::string& error) {
+std::optional<std::string> PicturePng(const ChartPicture& picture, std::string& error) {
     static const LoadedPainter painter = LoadPainter();
     if (painter.paint == nullptr) {
         error = painter.error;
         return std::nullopt;
     }
     std::string png;
-    const PictureOfRuns picture(options, runs);
-    if (!painter.paint(picture.Picture(), png, error)) return std::nullopt;
+    if (!painter.paint(picture, png, error)) return std::nullopt;
     return png;
+}
+
+std::optional<std::string> ChartPng(const DesignerOptions& options, std::span<const NamedRun> runs,
+                                    std::string& error) {
+    return PicturePng(PictureOfRuns(options, runs).Picture(), error);
 }
 
 }  // namespace resonara

@@ -5,12 +5,15 @@
 
 namespace resonara {
 
-std::optional<std::string> ChartSvg(const DesignerOptions& options, std::span<const NamedRun> runs, std::string&) {
-    const PictureOfRuns picture(options, runs);
+std::string PictureSvg(const ChartPicture& picture) {
     SvgSurface surface(kChartImageWidth_px, kChartImageHeight_px);
-    DrawChartPicture(surface, picture.Picture());
-    surface.ShowOnly(picture.Picture().region);
+    DrawChartPicture(surface, picture);
+    surface.ShowOnly(picture.region);
     return surface.Document();
+}
+
+std::optional<std::string> ChartSvg(const DesignerOptions& options, std::span<const NamedRun> runs, std::string&) {
+    return PictureSvg(PictureOfRuns(options, runs).Picture());
 }
 
 }  // namespace resonara

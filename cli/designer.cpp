@@ -14,9 +14,11 @@
 #include "cli/batch.h"
 #include "cli/designer_run.h"
 #include "cli/fd_output.h"
+#include "cli/file_outputs.h"
 #include "cli/help_text.h"
 #include "cli/options.h"
 #include "cli/reports.h"
+#include "cli/search_command.h"
 #include "design_io/escaped_text.h"
 #include "design_io/output_file.h"
 #include "design_io/output_target.h"
@@ -42,95 +44,30 @@ int StoppedRun(std::ostream& err, const DesignerRun& run) {
     return kExitFailure;
 }
 
-// A file that an option names and the run is written to.
-struct FileOutput {
+// A file that an option names and the runs are written to.
+struct RunFile {
     std::string_view option;
     std::optional<std::string> DesignerOptions::*path;
     FileContents contents;
 };
 
-constexpr FileOutput kFileOutputs[] = {
+constexpr RunFile kRunFiles[] = {
     {"--csv", &DesignerOptions::csvPath, CsvContents},
     {"--svg", &DesignerOptions::svgPath, ChartSvg},
     {"--png", &DesignerOptions::pngPath, ChartPng},
 };
 
-std::string CannotWrite(const FileOutput& output, const std::string& path, const std::string& reason) {
-    return std::string(output.option) + ": cannot write " + Quoted(path) + ": " + reason;
-}
-
-// The files the run reads and the standard streams, which no output may replace.
-std::vector<GuardedFile> GuardedFiles(const DesignerOptions& options) {
-    std::vector<GuardedFile> guarded = StandardStreamFiles();
-    const auto guard = [&](const std::string& path, const char* what) {
-        if (const std::optional<FileId> id = FileIdOf(path)) guarded.push_back({*id, what});
-    };
-    if (options.designPath) guard(*options.designPath, "the --design file");
-    for (const std::string& path : options.comparePaths) guard(path, "a --compare file");
-    return guarded;
-}
-
-// The first reason why the files asked for cannot be written, found before
-// any file is touched: a target that cannot be written or is one the run
-// reads, or two options that name the same file.
-std::string OutputProblem(const DesignerOptions& options) {
-    const std::vector<GuardedFile> guarded = GuardedFiles(options);
-    for (std::size_t i = 0; i < std::size(kFileOutputs); ++i) {
-        const FileOutput& output = kFileOutputs[i];
-        const std::optional<std::string>& path = options.*output.path;
-        if (!path) continue;
-        if (std::string problem = OutputTargetProblem(*path, guarded); !problem.empty()) {
-            return CannotWrite(output, *path, problem);
-        }
-        for (std::size_t j = 0; j < i; ++j) {
-            const std::optional<std::string>& earlier = options.*kFileOutputs[j].path;
-            if (earlier && SameOutputTarget(*earlier, *path)) {
-                return std::string(kFileOutputs[j].option) + " and " + std::string(output.option) +
-                       " name the same file " + Quoted(*path);
-            }
+// The files the options ask for, of the runs given; both outlive the list.
+std::vector<FileOutput> RunFiles(const DesignerOptions& options, std::span<const NamedRun> runs) {
+    std::vector<FileOutput> outputs;
+    for (const RunFile& file : kRunFiles) {
+        if (const std::optional<std::string>& path = options.*file.path) {
+            outputs.push_back({file.option, *path, [&options, runs, contents = file.contents](std::string& error) {
+                                   return contents(options, runs, error);
+                               }});
         }
     }
-    return {};
-}
-
-// A file asked for, with what goes into it.
-struct FileToWrite {
-    const FileOutput* output;
-    const std::string* path;
-    std::string contents;
-};
-
-// Makes the contents of every file asked for; the first that cannot be made ends it.
-std::string FileContentsOf(const DesignerOptions& options, std::span<const NamedRun> runs,
-                           std::vector<FileToWrite>& files) {
-    for (const FileOutput& output : kFileOutputs) {
-        const std::optional<std::string>& path = options.*output.path;
-        if (!path) continue;
-        std::string problem;
-        std::optional<std::string> contents = output.contents(options, runs, problem);
-        if (!contents) return CannotWrite(output, *path, problem);
-        files.push_back({&output, &*path, std::move(*contents)});
-    }
-    return {};
-}
-
-// Writes every file asked for beside its target, then puts them all in place
-// together (output_file.h): on any failure every target is as it was.
-std::string WriteFiles(const DesignerOptions& options, std::span<const NamedRun> runs) {
-    std::vector<FileToWrite> files;
-    if (std::string problem = FileContentsOf(options, runs, files); !problem.empty()) return problem;
-    if (files.empty()) return {};
-    OutputFileSet set;
-    for (const FileToWrite& file : files) {
-        if (std::string problem = set.Stage(*file.path, file.contents); !problem.empty()) {
-            return CannotWrite(*file.output, *file.path, problem);
-        }
-    }
-    if (const std::optional<OutputFileSet::Failure> failure = set.Commit()) {
-        const FileToWrite& file = files[failure->file];
-        return CannotWrite(*file.output, *file.path, failure->reason);
-    }
-    return {};
+    return outputs;
 }
 
 // The messages of a run that stopped, on one line.
@@ -197,7 +134,7 @@ void WriteReports(const DesignerOptions& options, std::span<const NamedRun> runs
 // `note` names what the --design file left to the start-up driver; it follows
 // the checks of the outputs, so that a refused run says only why.
 int DesignOnce(const DesignerOptions& options, const std::string& note, std::ostream& out, std::ostream& err) {
-    if (std::string problem = OutputProblem(options); !problem.empty()) {
+    if (std::string problem = OutputProblem(RunFiles(options, {}), GuardedFiles(options)); !problem.empty()) {
         return Failure(err, problem);
     }
     err << note;
@@ -215,7 +152,7 @@ int DesignOnce(const DesignerOptions& options, const std::string& note, std::ost
             return StoppedRun(err, runs.front().run);
         }
     }
-    if (std::string problem = WriteFiles(options, runs); !problem.empty()) {
+    if (std::string problem = WriteOutputs(RunFiles(options, runs)); !problem.empty()) {
         return Failure(err, problem);
     }
     WriteReports(options, runs, out, err);
@@ -242,6 +179,9 @@ int Dispatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
             return Failure(err, design.error);
         }
         options.design = design.design;
+    }
+    if (options.Searches()) {
+        return RunSearch(RunOptions(options), out, err);
     }
     // Each compared file is named with what it leaves out instead.
     const std::string note =

@@ -33,10 +33,14 @@ bool DesignerRun::PortWarning() const {
     return std::find(messages.begin(), messages.end(), kPortWarningMessage) != messages.end();
 }
 
+void StartRecord(const DesignerOptions& options, BoxDesign& design) {
+    design.ApplyStartupValues();
+    ApplyOptions(options, design);
+}
+
 DesignerRun RunDesign(const DesignerOptions& options) {
     DesignerRun run;
-    run.design.ApplyStartupValues();
-    ApplyOptions(options, run.design);
+    StartRecord(options, run.design);
     for (std::size_t i = 0; i < kInputCount; ++i) {
         run.inputs[i] = run.design.*kInputSchema[i].member;
     }

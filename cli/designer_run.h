@@ -32,6 +32,10 @@ struct DesignerRun {
     bool PortWarning() const;
 };
 
+// The record of a fresh window in the chosen units with the options' values
+// taken in (the graph mode too): what a run on the options starts from.
+void StartRecord(const DesignerOptions& options, BoxDesign& design);
+
 // Starts from the record of a fresh window in the chosen units, takes the
 // given options into it (the graph mode too, as the window's graph-mode
 // commands do) and runs the calculation as the window's "Calculate" does.

@@ -27,6 +27,9 @@ std::string OptionLine(std::string_view option, std::string_view description) {
     return line + std::string(description) + "\n";
 }
 
+// An option too long for its column, its description on the lines below.
+std::string OptionAlone(std::string_view option) { return "  " + std::string(option) + "\n"; }
+
 // The input options with the metric start-up values as their defaults, so
 // the text cannot drift from the record.
 std::string InputLines() {
@@ -141,7 +144,42 @@ std::string HelpText() {
            OptionLine("", "--png draw one chart with a curve per design, the output response in") +
            OptionLine("", "--mode output, the usable maximum output in --mode power, and a legend") +
            OptionLine("", "naming each by its \"name\" or its file's name; --json writes one line") +
-           OptionLine("", "per design with its \"name\" first") + "\n" +
+           OptionLine("", "per design with its \"name\" first") +
+           "\n"
+           "Finding a design (a search of the buildable boxes):\n" +
+           OptionLine("--search", "walk S 0.5, 0.6 and 0.7, the gains, the port diameters and 1 to") +
+           OptionLine("", "--max-ports ports for the driver; keep for each S and gain the feasible") +
+           OptionLine("", "port of the smallest box, and write the Pareto front of those (low Fl,") +
+           OptionLine("", "small total volume, loud), best first for --goal: with --json a --json") +
+           OptionLine("", "--box line per design with a \"search\" object, otherwise a table") +
+           OptionLine("--drivers FILE", "search each driver of FILE, JSON Lines of designs with a \"name\"") +
+           OptionLine("", "or the XML database of qspeakers, with the options as each driver's") +
+           OptionLine("", "defaults; write each driver's best design, the best drivers first") +
+           OptionLine("--threads N", "with --drivers, the worker threads (default every core)") +
+           OptionLine("--max-volume V", "the box's Total Volume is at most V (liters | in3)") +
+           OptionLine("--space WxHxD", "the box is built into a space of this outer width, height and") +
+           OptionLine("", "depth (cm | in), the inner baffle a third wall across the depth") +
+           OptionLine("--wall T", "with --space, the wall thickness (default 1.8 cm | 0.75 in)") +
+           OptionLine("--max-port-velocity V", "usable peak port velocity at most V m/s (default 17)") +
+           OptionLine("--min-port-resonance R", "port pipe resonance at least R times Fh (default 2)") +
+           OptionLine("--min-loudness DB", "loudness, the lowest usable maximum output from Fl to Fh, at") +
+           OptionLine("", "least DB") + OptionLine("--max-fl HZ", "Fl at most HZ") +
+           OptionAlone("--gain-range MIN:MAX:STEP") + OptionLine("", "gains searched, dB (default 0:12:0.5)") +
+           OptionAlone("--dp-range MIN:MAX:STEP") +
+           OptionLine("", "port diameters searched (default 5:30:0.5 cm | 2:12:0.25 in)") +
+           OptionLine("--max-ports N", "1 to N ports of each diameter (default 4)") +
+           OptionAlone("--goal deepest|loudest|smallest") +
+           OptionLine("", "order by Fl, by loudness or by total volume, ties broken by the") +
+           OptionLine("", "others in the order deepest, loudest, smallest (default deepest)") +
+           OptionLine("--top N", "keep the first N designs (drivers, with --drivers)") +
+           OptionLine("--front-svg FILE", "draw the front, Fl against total volume with each design's") +
+           OptionLine("", "loudness in colour, as SVG") + OptionLine("--front-png FILE", "the same as PNG") +
+           "  A design is feasible when its box fits (--max-volume or --space), its ports fit\n"
+           "  the front chamber and give no port-noise warning, its Lp is positive, its Vr\n"
+           "  positive and finite, and it meets the limits above. The first designs (at most 8)\n"
+           "  are drawn on one chart by --svg and --png, as --compare draws its files. Any line\n"
+           "  a search writes opens as a design file (--design) and as a batch line.\n"
+           "\n" +
            OptionLine("-h, --help", "show this help and exit") + OptionLine("--version", "show the version and exit") +
            "\n"
            "Files are replaced all together or not at all: each is written beside its target, and\n"
@@ -157,7 +195,9 @@ std::string HelpText() {
            std::to_string(kMaxOverlayDesigns) +
            " --compare files;\n"
            "      a zero driver value stopped the calculation; a --csv, --svg or --png FILE or\n"
-           "      standard output cannot be written; with --batch, a line that failed\n"
+           "      standard output cannot be written; with --batch, a line that failed; a search\n"
+           "      that finds no feasible design (standard error names the limit that ruled out\n"
+           "      the most designs)\n"
            "Errors and warnings go to standard error; results to standard output.\n";
 }
 

@@ -98,9 +98,19 @@ void WriteCurves(JsonWriter& json, const DesignerRun& run) {
     json.EndObject();
 }
 
+void WriteSearch(JsonWriter& json, const SearchFigures& search) {
+    json.BeginObject();
+    json.Key("rank");
+    json.RawNumber(std::to_string(search.rank));
+    json.Key("loudness_db");
+    json.Number(search.loudness_dB);
+    json.EndObject();
+}
+
 }  // namespace
 
-void WriteJsonReport(std::ostream& out, const DesignerOptions& options, const DesignerRun& run, std::string_view name) {
+void WriteJsonReport(std::ostream& out, const DesignerOptions& options, const DesignerRun& run, std::string_view name,
+                     const SearchFigures* search) {
     JsonWriter json(out);
     json.BeginObject();
     if (!name.empty()) {
@@ -120,6 +130,10 @@ void WriteJsonReport(std::ostream& out, const DesignerOptions& options, const De
     if (run.build) {
         json.Key("build");
         WriteJsonBuild(json, *run.build);
+    }
+    if (search) {
+        json.Key("search");
+        WriteSearch(json, *search);
     }
     json.Key("port_warning");
     json.Bool(run.PortWarning());

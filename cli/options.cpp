@@ -153,6 +153,113 @@ std::string ReadCutout(DesignerOptions& options, std::string_view name, std::str
     return {};
 }
 
+// "MIN:MAX:STEP", a rising range of at most kMaxRangeValues values.
+template <std::optional<SearchRange> DesignerOptions::*field>
+std::string ReadRange(DesignerOptions& options, std::string_view name, std::string_view value) {
+    if (value.size() > 3 * kMaxValueLength) {
+        return TooLong(name);
+    }
+    std::array<double, 3> parts{};
+    std::string_view rest = value;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::size_t colon = i + 1 < parts.size() ? rest.find(':') : rest.size();
+        const auto part = colon == std::string_view::npos ? std::nullopt : ParseDouble(rest.substr(0, colon));
+        if (!part) return std::string(name) + ": " + Quoted(value) + " is not MIN:MAX:STEP";
+        parts[i] = *part;
+        rest.remove_prefix(std::min(colon + 1, rest.size()));
+    }
+    const SearchRange range{parts[0], parts[1], parts[2]};
+    const std::size_t count = RangeCount(range);
+    if (count == 0) {
+        return std::string(name) + ": " + Quoted(value) + " is not a range from MIN up to MAX by a positive STEP";
+    }
+    if (count > kMaxRangeValues) {
+        return std::string(name) + ": " + Quoted(value) + " gives more than " + std::to_string(kMaxRangeValues) +
+               " values";
+    }
+    options.*field = range;
+    return {};
+}
+
+// A whole number from `least` to `most`.
+std::optional<long long> WholeNumber(std::string_view value, long long least, long long most) {
+    if (value.size() > kMaxValueLength) return std::nullopt;
+    const auto number = ParseDouble(value);
+    if (!number || *number != std::floor(*number) || *number < static_cast<double>(least) ||
+        *number > static_cast<double>(most)) {
+        return std::nullopt;
+    }
+    return static_cast<long long>(*number);
+}
+
+std::string NotWholeNumber(std::string_view name, std::string_view value, long long least, long long most) {
+    return std::string(name) + ": " + Quoted(value) + " is not a whole number from " + std::to_string(least) + " to " +
+           std::to_string(most);
+}
+
+std::string ReadMaxPorts(DesignerOptions& options, std::string_view name, std::string_view value) {
+    const auto ports = WholeNumber(value, 1, kMaxPortsLimit);
+    if (!ports) return NotWholeNumber(name, value, 1, kMaxPortsLimit);
+    options.maxPorts = static_cast<int>(*ports);
+    return {};
+}
+
+std::string ReadThreads(DesignerOptions& options, std::string_view name, std::string_view value) {
+    const auto threads = WholeNumber(value, 1, kMaxThreads);
+    if (!threads) return NotWholeNumber(name, value, 1, kMaxThreads);
+    options.threads = static_cast<int>(*threads);
+    return {};
+}
+
+std::string ReadTop(DesignerOptions& options, std::string_view name, std::string_view value) {
+    constexpr long long kMostDesigns = 1'000'000'000;
+    const auto top = WholeNumber(value, 1, kMostDesigns);
+    if (!top) return NotWholeNumber(name, value, 1, kMostDesigns);
+    options.top = static_cast<std::size_t>(*top);
+    return {};
+}
+
+// A finite number, above zero when `positive`, at least zero otherwise.
+template <std::optional<double> DesignerOptions::*field, bool positive>
+std::string ReadLimit(DesignerOptions& options, std::string_view name, std::string_view value) {
+    if (value.size() > kMaxValueLength) {
+        return TooLong(name);
+    }
+    const auto number = ParseDouble(value);
+    if (!number || !std::isfinite(*number) || *number < 0 || (positive && *number == 0)) {
+        return std::string(name) + ": " + Quoted(value) + " is not a number " + (positive ? "above 0" : "of 0 or more");
+    }
+    options.*field = *number;
+    return {};
+}
+
+// A requirement on a level or a frequency: any finite number.
+template <std::optional<double> DesignerOptions::*field>
+std::string ReadRequirement(DesignerOptions& options, std::string_view name, std::string_view value) {
+    if (value.size() > kMaxValueLength) {
+        return TooLong(name);
+    }
+    const auto number = ParseDouble(value);
+    if (!number || !std::isfinite(*number)) {
+        return std::string(name) + ": " + Quoted(value) + " is not a finite number";
+    }
+    options.*field = *number;
+    return {};
+}
+
+std::string ReadGoal(DesignerOptions& options, std::string_view name, std::string_view value) {
+    if (value == "deepest") {
+        options.goal = SearchGoal::Deepest;
+    } else if (value == "loudest") {
+        options.goal = SearchGoal::Loudest;
+    } else if (value == "smallest") {
+        options.goal = SearchGoal::Smallest;
+    } else {
+        return std::string(name) + ": " + Quoted(value) + " is not deepest, loudest or smallest";
+    }
+    return {};
+}
+
 template <std::optional<std::string> DesignerOptions::*path>
 std::string ReadPath(DesignerOptions& options, std::string_view, std::string_view value) {
     options.*path = std::string(value);
@@ -179,6 +286,20 @@ constexpr ValueOption kValueOptions[] = {
     {"--space", ReadSpace},
     {"--wall", ReadWall},
     {"--cutout", ReadCutout},
+    {"--drivers", ReadPath<&DesignerOptions::driversPath>},
+    {"--gain-range", ReadRange<&DesignerOptions::gainRange>},
+    {"--dp-range", ReadRange<&DesignerOptions::dpRange>},
+    {"--max-ports", ReadMaxPorts},
+    {"--max-volume", ReadLimit<&DesignerOptions::maxVolume, true>},
+    {"--max-port-velocity", ReadLimit<&DesignerOptions::maxPortVelocity, true>},
+    {"--min-port-resonance", ReadLimit<&DesignerOptions::minPortResonance, false>},
+    {"--min-loudness", ReadRequirement<&DesignerOptions::minLoudness>},
+    {"--max-fl", ReadRequirement<&DesignerOptions::maxFl>},
+    {"--goal", ReadGoal},
+    {"--top", ReadTop},
+    {"--threads", ReadThreads},
+    {"--front-svg", ReadPath<&DesignerOptions::frontSvgPath>},
+    {"--front-png", ReadPath<&DesignerOptions::frontPngPath>},
 };
 
 ValueReader FindValueReader(std::string_view name) {
@@ -203,6 +324,7 @@ constexpr FlagOption kFlagOptions[] = {
     {"--version", &DesignerOptions::version}, {"--batch", &DesignerOptions::batch},
     {"--json", &DesignerOptions::json},       {"--curves", &DesignerOptions::curves},
     {"--box", &DesignerOptions::box},         {"--build", &DesignerOptions::build},
+    {"--search", &DesignerOptions::search},
 };
 
 const FlagOption* FindFlag(std::string_view name) {
@@ -244,10 +366,10 @@ constexpr Requirement kRequirements[] = {
      [](const DesignerOptions& o) { return o.box || o.build; }, "--addl-vf needs --box or --build"},
     {[](const DesignerOptions& o) { return o.addlVr.has_value(); },
      [](const DesignerOptions& o) { return o.box || o.build; }, "--addl-vr needs --box or --build"},
-    {[](const DesignerOptions& o) { return o.space.has_value(); }, [](const DesignerOptions& o) { return o.build; },
-     "--space needs --build"},
-    {[](const DesignerOptions& o) { return o.wall.has_value(); }, [](const DesignerOptions& o) { return o.build; },
-     "--wall needs --build"},
+    {[](const DesignerOptions& o) { return o.space.has_value(); },
+     [](const DesignerOptions& o) { return o.build || o.Searches(); }, "--space needs --build or --search"},
+    {[](const DesignerOptions& o) { return o.wall.has_value(); },
+     [](const DesignerOptions& o) { return o.build || o.Searches(); }, "--wall needs --build or --search"},
     {[](const DesignerOptions& o) { return o.cutout.has_value(); }, [](const DesignerOptions& o) { return o.build; },
      "--cutout needs --build"},
     {[](const DesignerOptions& o) { return o.mode.has_value(); },
@@ -277,13 +399,62 @@ constexpr Requirement kRequirements[] = {
      "--compare with --build cannot write --svg or --png"},
 };
 
+// Options of a search only.
+struct SearchOption {
+    std::string_view name;
+    bool (*given)(const DesignerOptions&);
+};
+
+constexpr SearchOption kSearchOptions[] = {
+    {"--gain-range", [](const DesignerOptions& o) { return o.gainRange.has_value(); }},
+    {"--dp-range", [](const DesignerOptions& o) { return o.dpRange.has_value(); }},
+    {"--max-ports", [](const DesignerOptions& o) { return o.maxPorts.has_value(); }},
+    {"--max-volume", [](const DesignerOptions& o) { return o.maxVolume.has_value(); }},
+    {"--max-port-velocity", [](const DesignerOptions& o) { return o.maxPortVelocity.has_value(); }},
+    {"--min-port-resonance", [](const DesignerOptions& o) { return o.minPortResonance.has_value(); }},
+    {"--min-loudness", [](const DesignerOptions& o) { return o.minLoudness.has_value(); }},
+    {"--max-fl", [](const DesignerOptions& o) { return o.maxFl.has_value(); }},
+    {"--goal", [](const DesignerOptions& o) { return o.goal.has_value(); }},
+    {"--top", [](const DesignerOptions& o) { return o.top.has_value(); }},
+    {"--front-svg", [](const DesignerOptions& o) { return o.frontSvgPath.has_value(); }},
+    {"--front-png", [](const DesignerOptions& o) { return o.frontPngPath.has_value(); }},
+};
+
+// The inputs a search chooses itself.
+constexpr std::string_view kSearchedInputs[] = {"--gain", "--dp", "--ports"};
+
+std::string SearchProblem(const DesignerOptions& o, const std::vector<std::string_view>& given) {
+    for (const SearchOption& option : kSearchOptions) {
+        if (option.given(o) && !o.Searches()) return std::string(option.name) + " needs --search";
+    }
+    if (o.threads && !o.driversPath) return "--threads needs --drivers";
+    if (!o.Searches()) return {};
+    if (!o.maxVolume && !o.space) return "--search needs --max-volume or --space";
+    if (o.maxVolume && o.space) return "--max-volume and --space cannot be used together";
+    if (o.batch || o.Compares()) return "--search cannot be used with --batch or --compare";
+    if (o.csvPath) return "--search cannot write --csv";
+    if (o.addlVf || o.addlVr) return "--search takes no --addl-vf or --addl-vr: its boxes are the designs' own";
+    if (o.driversPath && (o.frontSvgPath || o.frontPngPath)) {
+        return "--front-svg and --front-png draw the front of one driver, not of --drivers";
+    }
+    for (const std::string_view name : given) {
+        const bool searched = name == "--s" || std::find(std::begin(kSearchedInputs), std::end(kSearchedInputs),
+                                                         name) != std::end(kSearchedInputs);
+        if (searched)
+            return "--search chooses " + std::string(name) + " itself; give --gain-range, --dp-range or --max-ports";
+    }
+    return {};
+}
+
 }  // namespace
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     ParsedOptions parsed;
     DesignerOptions& options = parsed.options;
+    std::vector<std::string_view> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const Argument arg = SplitArgument(args[i]);
+        given.push_back(arg.name);
         const std::string name(arg.name);
         if (const FlagOption* flag = FindFlag(arg.name)) {
             if (arg.inlineValue) {
@@ -316,6 +487,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             return Failed(std::string(requirement.error));
         }
     }
+    if (std::string problem = SearchProblem(options, given); !problem.empty()) {
+        return Failed(std::move(problem));
+    }
     return parsed;
 }
 
@@ -331,6 +505,7 @@ void TakeDesign(DesignerOptions& options, const DesignInputs& design, bool overr
         take(options.inputs[i], design.inputs[i]);
     }
     take(options.sOption, design.sOption);
+    take(options.name, design.name);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "design_io/design_file.h"
 #include "engine/box_design.h"
 #include "engine/box_in_space.h"
+#include "engine/design_ranking.h"
+#include "engine/search_range.h"
 
 namespace resonara {
 
@@ -22,6 +24,18 @@ inline constexpr std::size_t kMaxValueLength = 31;
 // The wall thickness of a box built into a space, when none is given.
 inline constexpr double kDefaultWall_cm = 1.8;
 inline constexpr double kDefaultWall_in = 0.75;
+
+// The grid and limits of a search when none are given, in cm | in as the units.
+inline constexpr SearchRange kDefaultGainRange_dB{0, 12, 0.5};
+inline constexpr SearchRange kDefaultDpRange_cm{5, 30, 0.5};
+inline constexpr SearchRange kDefaultDpRange_in{2, 12, 0.25};
+inline constexpr int kDefaultMaxPorts = 4;
+inline constexpr double kDefaultMaxPortVelocity_m_s = 17;
+inline constexpr double kDefaultMinPortResonance_Fh = 2;
+// The most designs one search walks, and the most ports and threads taken.
+inline constexpr std::size_t kMaxSearchDesigns = 400000;
+inline constexpr int kMaxPortsLimit = 16;
+inline constexpr int kMaxThreads = 256;
 
 // What a chart picture shows of the main window's client area.
 enum class PictureRegion {
@@ -39,6 +53,7 @@ struct DesignerOptions {
     // what it gives, in its own units.
     std::optional<std::string> designPath;
     DesignInputs design;
+    std::optional<std::string> name;  // the design's "name", from a design file
     // Designs read as JSON Lines from standard input, these options the defaults of each.
     bool batch = false;
     bool json = false;
@@ -62,6 +77,24 @@ struct DesignerOptions {
     std::optional<double> cutout;
     // Design files compared on one chart, in order; the options are the defaults of each.
     std::vector<std::string> comparePaths;
+    // A search for the best buildable designs of the driver, or with a drivers
+    // file of each driver in it; the options are the defaults of each driver.
+    bool search = false;
+    std::optional<std::string> driversPath;
+    std::optional<SearchRange> gainRange;  // dB
+    std::optional<SearchRange> dpRange;    // cm | in
+    std::optional<int> maxPorts;
+    std::optional<double> maxVolume;  // liters | in3
+    std::optional<double> maxPortVelocity;
+    std::optional<double> minPortResonance;
+    std::optional<double> minLoudness;
+    std::optional<double> maxFl;
+    std::optional<SearchGoal> goal;
+    std::optional<std::size_t> top;
+    std::optional<int> threads;
+    // Pictures of the search's Pareto front.
+    std::optional<std::string> frontSvgPath;
+    std::optional<std::string> frontPngPath;
     bool help = false;
     bool version = false;
 
@@ -70,6 +103,7 @@ struct DesignerOptions {
     bool Compares() const { return !comparePaths.empty(); }
     std::size_t S() const { return sOption.value_or(kDefaultSOption); }
     UnitSystem Units() const { return units.value_or(UnitSystem::Metric); }
+    bool Searches() const { return search || driversPath.has_value(); }
     double Wall() const { return wall.value_or(Units() == UnitSystem::English ? kDefaultWall_in : kDefaultWall_cm); }
 };
 

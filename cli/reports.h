@@ -27,11 +27,18 @@ struct NamedRun {
 // carries results only.
 void WritePlainReport(std::ostream& out, std::ostream& err, const DesignerRun& run);
 
+// What a search adds to the report of each design it writes.
+struct SearchFigures {
+    std::size_t rank = 0;    // 1 for the first design written
+    double loudness_dB = 0;  // the lowest usable maximum output from Fl to Fh
+};
+
 // One JSON object: "name" when one is given, "inputs", "results", "figures"
 // (whether the port fits the box among them), when asked for "box" and
-// "build", then "port_warning", "messages" and, when asked for, "curves".
+// "build", from a search "search", then "port_warning", "messages" and, when
+// asked for, "curves".
 void WriteJsonReport(std::ostream& out, const DesignerOptions& options, const DesignerRun& run,
-                     std::string_view name = {});
+                     std::string_view name = {}, const SearchFigures* search = nullptr);
 
 // The contents of a file the invocation writes, from its options and its runs
 // (one, or with --compare each design compared), or nothing with one line

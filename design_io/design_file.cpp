@@ -19,8 +19,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr const char* kInputsKey = "inputs";
-
 // The non-finite values JSON cannot hold as numbers, in the texts the report writes.
 constexpr std::string_view kNonFiniteTexts[] = {"inf", "-inf", "nan"};
 
@@ -108,6 +106,40 @@ std::string NulByteError(std::string_view text) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": NUL byte";
 }
 
+// The keys of a whole JSON report besides "name" and "inputs"; a design read
+// from a report takes its inputs and name and passes over these.
+constexpr std::string_view kReportKeys[] = {"results", "figures",      "box",      "build",
+                                            "search",  "port_warning", "messages", "curves"};
+
+bool IsReportKey(std::string_view key) {
+    return std::find(std::begin(kReportKeys), std::end(kReportKeys), key) != std::end(kReportKeys);
+}
+
+std::string ReadDesignObject(const Json& object, DesignInputs& design) {
+    for (const auto& [key, value] : object.items()) {
+        if (std::string error = ReadMember(key, value, design); !error.empty()) return error;
+    }
+    return {};
+}
+
+// A whole report of `resonara-cli --json`: the design's own values are its "inputs".
+std::string ReadReport(const Json& report, DesignInputs& design) {
+    for (const auto& [key, value] : report.items()) {
+        if (key == kInputsKey) {
+            if (!value.is_object()) return KeyError(kInputsKey, "expected an object");
+            if (value.contains(kNameKey)) return KeyError(kInputsKey, "unknown key " + Quoted(kNameKey));
+            if (std::string error = ReadDesignObject(value, design); !error.empty()) {
+                return KeyError(kInputsKey, error);
+            }
+        } else if (key == kNameKey) {
+            if (std::string error = ReadName(value, design); !error.empty()) return error;
+        } else if (!IsReportKey(key)) {
+            return "unknown key " + Quoted(key) + " in a report";
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 DesignRead ReadDesignText(std::string_view text) {
@@ -125,17 +157,7 @@ DesignRead ReadDesignText(std::string_view text) {
         read.error = "not a JSON object";
         return read;
     }
-    // A whole line that --json writes: its inputs and its name are the design.
-    if (const auto inputs = object.find(kInputsKey); inputs != object.end() && inputs->is_object()) {
-        Json design = *inputs;
-        if (const auto name = object.find(std::string(kNameKey)); name != object.end())
-            design[std::string(kNameKey)] = *name;
-        object = std::move(design);
-    }
-    for (const auto& [key, value] : object.items()) {
-        read.error = ReadMember(key, value, read.design);
-        if (!read.error.empty()) return read;
-    }
+    read.error = object.contains(kInputsKey) ? ReadReport(object, read.design) : ReadDesignObject(object, read.design);
     return read;
 }
 

@@ -13,9 +13,9 @@ namespace resonara {
 
 // A design as a JSON object: any of the keys of the "inputs" object that
 // `resonara-cli --json` writes, plus an optional "name"; or a whole line that
-// `--json` writes, whose "inputs" and "name" are taken and the rest left. A
-// design file holds one such object; a batch line is one too. No Qt here, so that the window
-// program can read the same files.
+// `resonara-cli --json` writes, whose "inputs" and "name" are taken. A design
+// file holds one such object; a batch line is one too. No Qt here, so that the
+// window program can read the same files.
 
 // The alignment option S: its text and the record's flag that selects it.
 struct SOption {
@@ -29,6 +29,7 @@ extern const std::array<SOption, kSOptionCount> kSOptions;
 inline constexpr std::string_view kSKey = "s";
 inline constexpr std::string_view kUnitsKey = "units";
 inline constexpr std::string_view kNameKey = "name";
+inline constexpr std::string_view kInputsKey = "inputs";
 
 // What a design object gives; a key not in it is nothing here.
 struct DesignInputs {

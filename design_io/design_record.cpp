@@ -12,16 +12,8 @@ void ReadBackAsShown(BoxDesign& design) {
     }
 }
 
-// What the window's "&English" command does to a fresh record; the results
-// are still zero and need no reading back.
-void SwitchToEnglish(BoxDesign& design) {
-    design.SetUnitLabels(UnitSystem::English);
-    design.ConvertToEnglish();
-    design.english = true;
-    design.metric = false;
-    ReadBackAsShown(design);
-}
-
+// What the window's "&English" and "&Metric" commands do to the inputs of a
+// record; the results are left to the next run.
 void Convert(BoxDesign& design, UnitSystem system) {
     if (system == UnitSystem::English) {
         design.ConvertToEnglish();
@@ -30,10 +22,18 @@ void Convert(BoxDesign& design, UnitSystem system) {
     }
 }
 
+void SwitchTo(BoxDesign& design, UnitSystem units) {
+    design.SetUnitLabels(units);
+    Convert(design, units);
+    design.english = units == UnitSystem::English;
+    design.metric = !design.english;
+    ReadBackAsShown(design);
+}
+
 }  // namespace
 
 void ApplyDesignInputs(BoxDesign& design, const DesignInputs& inputs) {
-    if (inputs.units == UnitSystem::English && !design.english) SwitchToEnglish(design);
+    if (inputs.units == UnitSystem::English && !design.english) SwitchTo(design, UnitSystem::English);
     for (std::size_t i = 0; i < kInputCount; ++i) {
         if (inputs.inputs[i]) design.*kInputSchema[i].member = *inputs.inputs[i];
     }

@@ -15,4 +15,7 @@ double ConeArea_m2(double Diameter_cm);
 // thermal rating does: exactly where curve B lies below curve C.
 double ConeExcursion_mm(const ExcursionDrive& drive, double Xmax_mm, double P_W, double f_Hz);
 
+// The same from Px(f), the power that drives the cone to Xmax, worked out before.
+double ConeExcursionAtPower_mm(double Xmax_mm, double P_W, double Px_W);
+
 }  // namespace resonara

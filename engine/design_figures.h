@@ -18,6 +18,8 @@ struct DesignFigures {
     double portResonance_Hz = 0;                   // first pipe resonance of the port
     double peakPortVelocity_m_s = 0;               // highest port air velocity at Pmax
     double peakPortVelocity_Hz = 0;                // where it occurs
+    double usablePeakPortVelocity_m_s = 0;         // highest port air velocity at the power the box can take
+    double usablePeakPortVelocity_Hz = 0;          // where it occurs
 };
 
 // From a record after a calculation run that passed validation, in either unit

@@ -19,23 +19,13 @@ namespace {
 // computes them, and the curve's own rule picks one.
 constexpr double kTieTolerance = 1e-9;
 
-// Far enough above the front chamber's resonances no sample can hold the peak:
-// with x^2 above a2, |D|^2 >= R^2 = (x^4 - a2 x^2 + h^2)^2 >= (x^2 (x^2 - a2))^2, so
-// f^2 / |D|^2 <= Fc^2 / (x^2 (x^2 - a2)^2), which falls as f rises. Once that bound
-// is below the tie threshold of the largest ratio so far, the scan stops. It is
-// taken only from x^2 > 2 a2 on, where x^2 - a2 loses no digits, and with a margin
-// for its own rounding.
+// Once the bound of SquaredRatioBoundFrom() is below the tie threshold of the
+// largest ratio so far, the scan stops; the margin covers the bound's own rounding.
 constexpr double kBoundMargin = 1e-6;
 
-double BoundFromHere(const FrontChamberPolynomial& front, double x) {
-    const double x2 = x * x;
-    const double above = x2 - front.a2;
-    return front.Fc * front.Fc / (x2 * (above * above));
-}
-
 bool NoLaterPeak(const FrontChamberPolynomial& front, double x, double largest) {
-    const double x2 = x * x;
-    return x2 > 2 * front.a2 && BoundFromHere(front, x) * (1 + kBoundMargin) < largest * (1 - kTieTolerance);
+    const std::optional<double> bound = SquaredRatioBoundFrom(front, x);
+    return bound && *bound * (1 + kBoundMargin) < largest * (1 - kTieTolerance);
 }
 
 struct Closeness {
@@ -84,6 +74,16 @@ PeakPortVelocity PeakOfWholeCurve(const RatedPowerDrive& rated) {
 }
 
 }  // namespace
+
+// With x^2 above a2, |D|^2 >= R^2 = (x^4 - a2 x^2 + h^2)^2 >= (x^2 (x^2 - a2))^2, so
+// f^2 / |D|^2 <= Fc^2 / (x^2 (x^2 - a2)^2), which falls as f rises. Taken only from
+// x^2 > 2 a2 on, where x^2 - a2 loses no digits.
+std::optional<double> SquaredRatioBoundFrom(const FrontChamberPolynomial& front, double x) {
+    const double x2 = x * x;
+    if (!(x2 > 2 * front.a2)) return std::nullopt;
+    const double above = x2 - front.a2;
+    return front.Fc * front.Fc / (x2 * (above * above));
+}
 
 PeakPortVelocity FindPeakPortVelocity(const ResponseCurve& portVelocity_m_s) {
     PeakPortVelocity peak{kNaN, kNaN};

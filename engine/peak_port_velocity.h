@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/box_design.h"
+#include "engine/excursion_limit.h"
 #include "engine/rated_power_curves.h"
 
 namespace resonara {
@@ -11,6 +14,11 @@ struct PeakPortVelocity {
     double velocity_m_s;  // NaN when no sample is a number
     double frequency_Hz;  // the lowest frequency of the peak; NaN with it
 };
+
+// Far above the front chamber's resonances no sample can hold a peak: with
+// x^2 above 2 a2, f^2 / |D(x)|^2 at x and at every higher x is at most this
+// bound, which falls as x rises. Nothing nearer the resonances.
+std::optional<double> SquaredRatioBoundFrom(const FrontChamberPolynomial& front, double x);
 
 // From the port velocity curve of ComputeRatedPowerCurves(). NaN samples are
 // passed over; an infinite one (no ports) is the peak.

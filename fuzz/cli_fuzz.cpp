@@ -1,17 +1,21 @@
 // Fuzz target for the command-line designer, run in-process.
 //
 // Every input is an argument vector (sandboxed_arguments.h), optionally
-// followed by a record separator byte (0x1e) and JSON text: the text is the
-// contents of the design files that --design and --compare name and the
-// standard input that --batch reads. The designer may refuse it but must not
-// crash, hang or leak, and it keeps its promises: exit status 0 or 2; an error
-// text ends with a newline; on 0 a report and no error text but the port
-// warning of a plain report; every JSON line of the report is one JSON text in
-// UTF-8 (nlohmann::json::accept); a batch writes only JSON lines, and fails
-// only with a line that names its error; any other failure writes nothing on
-// standard output and no file; every SVG it writes is an XML 1.0 document; no
-// temporary file is left beside the outputs; a second run on the same input
-// gives the same outcome.
+// followed by a record separator byte (0x1e) and a text: the contents of the
+// design files that --design and --compare name, of the driver file that
+// --drivers names (JSON Lines, or the qspeakers XML database when it starts
+// with '<') and the standard input that --batch reads. The designer may refuse
+// it but must not crash, hang or leak, and it keeps its promises: exit status 0
+// or 2; an error text ends with a newline; on 0 a report and no error text but
+// the port warning of a plain report (a search may name skipped drivers, a
+// design file the values it left to the start-up driver); every JSON line of
+// the report is one JSON text in UTF-8 (nlohmann::json::accept); a batch writes
+// only JSON lines, and fails only with a line that names its error; any other
+// failure writes nothing on standard output and no file; every SVG it writes is
+// an XML 1.0 document; no temporary file is left beside the outputs; a second
+// run on the same input gives the same outcome. Searches of grids far larger
+// than the default one are not run: the grid's size is the option parser's
+// business, and their time the fuzzer's loss.
 //
 // Files named by --csv and the other FILE options of the help text land in
 // <RESONARA_FUZZ_DIR or /tmp/resonara-fuzz>/<pid>.
@@ -20,6 +24,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -48,11 +53,14 @@ constexpr const char* kSandboxVariable = "RESONARA_FUZZ_DIR";
 constexpr const char* kDefaultSandboxRoot = "/tmp/resonara-fuzz";
 // Ends the arguments of an input; the JSON text follows.
 constexpr char kJsonSeparator = '\x1e';
-// The options that name design files, whose sandboxed files hold the JSON text.
-constexpr std::string_view kDesignOptions[] = {"--design", "--compare"};
+// The options that name files the run reads, whose sandboxed files hold the text.
+constexpr std::string_view kDesignOptions[] = {"--design", "--compare", "--drivers"};
 // The options that name files to write, and the sandboxed file of each.
 constexpr std::string_view kOutputOptions[] = {"--csv", "--svg", "--png"};
 constexpr std::string_view kSvgOption = "--svg";
+// The most designs of a search that is run: the default grid's, and not many more.
+constexpr std::size_t kMaxFuzzedSearchDesigns = 16000;
+constexpr std::size_t kMaxFuzzedDrivers = 4;
 
 // Where the files of a run go and which options name them.
 struct Sandbox {
@@ -134,10 +142,43 @@ void CheckJsonLines(const std::string& command, const Outcome& outcome) {
     }
 }
 
-// Whether the arguments make a batch run rather than a refusal, the help or the version.
-bool IsBatch(const std::vector<std::string>& args) {
+// What the arguments make, when the options are read: a batch run, a search or another.
+enum class RunKind { Other, Batch, Search, JsonSearch };
+
+RunKind KindOf(const std::vector<std::string>& args) {
     const ParsedOptions parsed = ParseOptions(args);
-    return parsed.error.empty() && parsed.options.batch && !parsed.options.help && !parsed.options.version;
+    const DesignerOptions& o = parsed.options;
+    if (!parsed.error.empty() || o.help || o.version) return RunKind::Other;
+    if (o.batch) return RunKind::Batch;
+    if (o.Searches()) return o.json ? RunKind::JsonSearch : RunKind::Search;
+    return RunKind::Other;
+}
+
+// Whether a search the arguments ask for is one worth the fuzzer's time: the
+// size of its grid at most that of the default one (or a little more), and few drivers.
+bool SearchTooLong(const std::vector<std::string>& args, const std::string& text) {
+    const ParsedOptions parsed = ParseOptions(args);
+    if (!parsed.error.empty() || !parsed.options.Searches()) return false;
+    const auto count = [](const std::optional<SearchRange>& range, std::size_t otherwise) {
+        return range ? RangeCount(*range) : otherwise;
+    };
+    const std::size_t designs = kSOptions.size() * count(parsed.options.gainRange, 25) *
+                                count(parsed.options.dpRange, 51) *
+                                static_cast<std::size_t>(parsed.options.maxPorts.value_or(kDefaultMaxPorts));
+    // A line of JSON Lines or a <speaker> element of XML each may be a driver.
+    std::size_t drivers = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    for (std::size_t at = text.find("<speaker"); at != std::string::npos; at = text.find("<speaker", at + 1)) ++drivers;
+    if (!parsed.options.driversPath) drivers = 1;
+    return designs > kMaxFuzzedSearchDesigns || drivers > kMaxFuzzedDrivers;
+}
+
+// Standard error of a search that succeeded: whole lines, each the program's own.
+void CheckSearchErrors(const std::string& command, const Outcome& outcome) {
+    for (const std::string_view line : LinesOf(outcome.err)) {
+        if (!line.starts_with("resonara-cli: ")) {
+            Fail(command + " succeeded with an error line not its own: " + Quoted(std::string(line)));
+        }
+    }
 }
 
 void CheckOutcome(const std::vector<std::string>& args, const Outcome& outcome) {
@@ -148,9 +189,15 @@ void CheckOutcome(const std::vector<std::string>& args, const Outcome& outcome) 
     if (!outcome.err.empty() && !outcome.err.ends_with('\n')) {
         Fail(command + " wrote an error without a newline: " + Quoted(outcome.err));
     }
-    const bool batchReport = IsBatch(args) && outcome.err.empty();
-    if (batchReport) {
+    const RunKind kind = KindOf(args);
+    if (kind == RunKind::Batch && outcome.err.empty()) {
         CheckJsonLines(command, outcome);
+        return;
+    }
+    if ((kind == RunKind::Search || kind == RunKind::JsonSearch) && outcome.status == kExitSuccess) {
+        if (outcome.out.empty()) Fail(command + " succeeded without a design");
+        CheckSearchErrors(command, outcome);
+        if (kind == RunKind::JsonSearch) CheckJsonLines(command, outcome);
         return;
     }
     if (outcome.status == kExitFailure) {
@@ -241,6 +288,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string json(separator == std::string_view::npos ? std::string_view() : input.substr(separator + 1));
     std::vector<std::string> args = SplitArguments(input.substr(0, separator));
     SandboxFiles(args, TheSandbox().fileOptions, TheSandbox().directory);
+    if (SearchTooLong(args, json)) return 0;
     WriteDesignFiles(json);
     const Outcome first = CheckedDesign(args, json);
     if (!(CheckedDesign(args, json) == first)) {

@@ -3,8 +3,10 @@
 # start-up design in each graph mode, drawn by the command line exactly as the
 # window draws it; docs/first-box-power.svg, the power chart of the README's
 # first box (docs/examples/first-box.json); docs/compare-power.svg, the example
-# designs of docs/examples compared; and docs/build-plan.svg, the drawing of the box for
-# the driver of docs/examples/datasheet-10in.json. Build first (make, or cmake --build build); RESONARA_CLI
+# designs of docs/examples compared; docs/build-plan.svg, the drawing of the
+# box for the driver of docs/examples/datasheet-10in.json; and
+# docs/search-power.svg and docs/search-front.svg, a search's first designs
+# and its front. Build first (make, or cmake --build build); RESONARA_CLI
 # names another build of the program.
 set -eu
 
@@ -25,3 +27,8 @@ examples="$root/docs/examples"
 
 # The box to build for a driver taken from its data sheet.
 "$cli" --design "$examples/datasheet-10in.json" --build --svg "$root/docs/build-plan.svg" >/dev/null
+
+# The search of "Finding a design": the start-up driver in 100 liters, its
+# first four designs on one chart of the usable maximum output, and its front.
+"$cli" --search --max-volume 100 --top 4 --mode power --svg "$root/docs/search-power.svg" \
+    --front-svg "$root/docs/search-front.svg" >/dev/null

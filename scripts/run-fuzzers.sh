@@ -5,7 +5,7 @@
 # leak, timeout, out of memory); the inputs and logs are kept in
 # build-fuzz/findings/<target>/.
 #
-#   scripts/run-fuzzers.sh [SECONDS] [TARGET...]     TARGET: number_text, cli (default both)
+#   scripts/run-fuzzers.sh [SECONDS] [TARGET...]     TARGET: number_text, cli, driver_database (default all)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,9 +17,9 @@ readonly TIMEOUT_SECONDS=10
 
 # Each target with the longest input worth trying: a field counts only its
 # first 31 characters (the rest of 64 tests the cut), a command line takes
-# up to 16 arguments.
-declare -A MAX_LEN=([number_text]=64 [cli]=512)
-readonly ALL_TARGETS=(number_text cli)
+# up to 16 arguments, a database of a few speakers some lines of XML.
+declare -A MAX_LEN=([number_text]=64 [cli]=512 [driver_database]=2048)
+readonly ALL_TARGETS=(number_text cli driver_database)
 
 usage() {
     echo "usage: $0 [SECONDS] [TARGET...]   (targets: ${ALL_TARGETS[*]})" >&2

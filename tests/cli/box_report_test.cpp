@@ -45,7 +45,7 @@ constexpr double kPlainTolerance = 5e-6;
 constexpr double kJsonTolerance = 2e-6;
 
 // The box figures follow the six results and the four lines of the design's figures.
-constexpr std::size_t kBoxFirstLine = 6 + 4;
+constexpr std::size_t kBoxFirstLine = 6 + 5;
 
 TEST(BoxReport, PlainLinesCarryTheBoxCalculatorsLabelsAfterTheResults) {
     const Outcome outcome = Design({"--box"});

@@ -66,7 +66,7 @@ TEST(DesignFileTest, WholeReportLineOpensAsItsInputsAndName) {
     EXPECT_EQ(Design({"--compare", line, "--json", "--build"}).out, original.out);
     const std::string unnamed = "{" + original.out.substr(original.out.find(R"("inputs")"));
     EXPECT_EQ(Design({"--design", line, "--json", "--build"}).out, unnamed);
-    EXPECT_EQ(Batch({"--build"}, original.out).out, unnamed);
+    EXPECT_EQ(Batch({"--build"}, original.out).out, original.out);  // a batch writes a line's name first
     std::remove(line.c_str());
 }
 
@@ -139,6 +139,33 @@ struct BadDesign {
     std::string text;
     std::string error;  // after "resonara-cli: FILE: "
 };
+
+// A whole --json line opens as its design: its "inputs" and "name", the rest
+// of the report passed over, so that any line the program writes opens again.
+TEST(DesignFileTest, AWholeReportLineOpensAsItsDesign) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--json", "--box", "--curves", "--units", "english", "--gain", "2.5", "--s", "0.5"},
+             {"--json", "--ports", "0"},
+             {"--json", "--dp", "4"}}) {
+        const Outcome original = Design(args);
+        ASSERT_EQ(original.status, kExitSuccess) << original.err;
+        const std::string line = R"({"name":"whole line",)" + original.out.substr(1);
+        const DesignRead read = ReadDesignText(line);
+        ASSERT_EQ(read.error, "");
+        EXPECT_EQ(read.design.name, "whole line");
+        std::vector<std::string> again = args;
+        again.insert(again.begin(), {"--design", DesignFile(line)});
+        EXPECT_EQ(Design(again).out, original.out);
+    }
+    const BadDesign cases[] = {
+        {"inputs not an object", R"({"inputs": 3, "results": {}})", R"("inputs": expected an object)"},
+        {"a bad input", R"({"inputs": {"Qts": "x"}})", R"("inputs": "Qts": "x" is not a number)"},
+        {"a name among the inputs", R"({"inputs": {"name": "a"}})", R"("inputs": unknown key "name")"},
+        {"an input beside the inputs", R"({"inputs": {}, "Qts": 0.3})", R"(unknown key "Qts" in a report)"},
+        {"a key no report has", R"({"inputs": {}, "extra": 1})", R"(unknown key "extra" in a report)"},
+    };
+    for (const BadDesign& c : cases) EXPECT_EQ(ReadDesignText(c.text).error, c.error) << c.name;
+}
 
 TEST(DesignFileTest, BadDesignIsRefusedNamingTheKeyOrThePlace) {
     const BadDesign cases[] = {
@@ -245,6 +272,15 @@ TEST(BatchTest, OneReportPerLineInOrderAndErrorsInPlace) {
     EXPECT_EQ(lines[3], Json::parse(R"({"line":6,"error":"column 8: syntax error while parsing object separator - )"
                                     R"(unexpected number literal; expected ':'"})"));
     EXPECT_EQ(lines[4], Json::parse(R"({"line":7,"error":"unknown key \"bogus\""})"));
+}
+
+TEST(BatchTest, EachLineWritesItsNameFirst) {
+    const Outcome outcome = Batch({}, "{\"name\": \"first\", \"Gain\": 1}\n{\"Gain\": 2}\n");
+    ASSERT_EQ(outcome.status, kExitSuccess);
+    const std::vector<std::string> lines = SplitLines(outcome.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind(R"({"name":"first","inputs":{)", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind(R"({"inputs":{)", 0), 0u) << lines[1];
 }
 
 TEST(BatchTest, AllLinesSucceedingExitWithZero) {

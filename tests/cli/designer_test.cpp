@@ -62,6 +62,7 @@ TEST(DesignerTest, PlainOutputShowsResultsAsTheWindowDoes) {
               "Minimum port diameter: 15.9107 cm\n"
               "Port resonance: 306.646 Hz\n"
               "Peak port velocity at Pmax: 22.9154 m/s at 36 Hz\n"
+              "Usable peak port velocity: 20.4187 m/s at 44 Hz\n"
               "Excursion limits the output at 10-43 Hz and 64-90 Hz\n");
 }
 
@@ -122,6 +123,7 @@ TEST(DesignerTest, EnglishUnitsComputeInMetricAndShowEnglish) {
               "Minimum port diameter: 6.26406 in\n"  // 15.9107 cm / 2.54
               "Port resonance: 306.645 Hz\n"
               "Peak port velocity at Pmax: 22.9154 m/s at 36 Hz\n"
+              "Usable peak port velocity: 20.4187 m/s at 44 Hz\n"
               "Excursion limits the output at 10-43 Hz and 64-90 Hz\n");
 }
 
@@ -150,7 +152,7 @@ TEST(DesignerTest, NarrowPortWarnsAndStillSucceeds) {
     EXPECT_EQ(plain.err, std::string(kPortWarningMessage) + "\n");
     EXPECT_NE(plain.out.find("Lp: "), std::string::npos);
     EXPECT_EQ(plain.out.find("Port diameter too small"), std::string::npos);
-    EXPECT_EQ(std::count(plain.out.begin(), plain.out.end(), '\n'), 6 + 4);  // the results and the figures
+    EXPECT_EQ(std::count(plain.out.begin(), plain.out.end(), '\n'), 6 + 5);  // the results and the figures
 
     const Outcome json = Design({"--dp=15.9", "--json"});
     EXPECT_EQ(json.status, kExitSuccess);
@@ -211,8 +213,10 @@ TEST(DesignerTest, ErrorsGoToStandardErrorWithStatusTwo) {
          {"--svg", "x.svg", "--mode=both"},
          "resonara-cli: --mode: \"both\" is not output or power" + tryHelp},
         {"box takes no value", {"--box=1"}, "resonara-cli: --box takes no value" + tryHelp},
-        {"space without a build plan", {"--space", "40x50x60"}, "resonara-cli: --space needs --build" + tryHelp},
-        {"wall without a build plan", {"--wall=2"}, "resonara-cli: --wall needs --build" + tryHelp},
+        {"space without a build plan",
+         {"--space", "40x50x60"},
+         "resonara-cli: --space needs --build or --search" + tryHelp},
+        {"wall without a build plan", {"--wall=2"}, "resonara-cli: --wall needs --build or --search" + tryHelp},
         {"cut-out without a build plan", {"--cutout", "20"}, "resonara-cli: --cutout needs --build" + tryHelp},
         {"cut-out of no size",
          {"--build", "--cutout", "0"},

@@ -31,6 +31,9 @@ TEST(FiguresReport, JsonCarriesTheStartupFigures) {
     EXPECT_NEAR(Number(figures.at("port_resonance_hz")), 306.64551, 1e-3);
     EXPECT_NEAR(Number(figures.at("peak_port_velocity_m_s")), 22.9154, 1e-4);
     EXPECT_EQ(figures.at("peak_port_velocity_hz"), 36);
+    // At the power the box can take: 20.42 m/s at 44 Hz, as the working from the curves at Pmax gives.
+    EXPECT_NEAR(Number(figures.at("usable_peak_port_velocity_m_s")), 20.4187, 1e-4);
+    EXPECT_EQ(figures.at("usable_peak_port_velocity_hz"), 44);
     EXPECT_EQ(figures.at("excursion_limited_hz"), Json::parse("[[10,43],[64,90]]"));
 }
 
@@ -41,7 +44,10 @@ TEST(FiguresReport, EnglishDiameterIsInInchesAndRangesCanBeNone) {
     const Outcome noPorts = Design({"--json", "--ports", "0"});
     ASSERT_EQ(noPorts.status, kExitSuccess) << noPorts.err;
     EXPECT_EQ(FiguresOf(noPorts).at("peak_port_velocity_m_s"), "inf");
-    EXPECT_NE(Design({"--ports", "0"}).out.find("\nPeak port velocity at Pmax: inf m/s\n"), std::string::npos);
+    EXPECT_EQ(FiguresOf(noPorts).at("usable_peak_port_velocity_m_s"), "inf");
+    EXPECT_NE(Design({"--ports", "0"})
+                  .out.find("\nPeak port velocity at Pmax: inf m/s\nUsable peak port velocity: inf m/s\n"),
+              std::string::npos);
     // At 1 W the heat limits everywhere: the thermal limit lies 27 dB lower than at 500 W.
     const Outcome cool = Design({"--json", "--pmax", "1"});
     EXPECT_EQ(FiguresOf(cool).at("excursion_limited_hz"), Json::array());

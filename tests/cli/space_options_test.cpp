@@ -30,6 +30,12 @@ TEST(SpaceOptionsTest, MalformedSpacesAndWallsAreRefused) {
         EXPECT_NE(ParseOptions({"--wall", wall}).error, "");
     }
     EXPECT_EQ(ParseOptions({"--wall", "0", "--build"}).error, "");
+    EXPECT_EQ(ParseOptions({"--search", "--space", "1x1x1", "--wall", "0"}).error, "");
+}
+
+TEST(SpaceOptionsTest, SpaceAndWallNeedABuildPlanOrASearch) {
+    EXPECT_EQ(ParseOptions({"--space", "40x50x60"}).error, "--space needs --build or --search");
+    EXPECT_EQ(ParseOptions({"--wall", "2"}).error, "--wall needs --build or --search");
 }
 
 }  // namespace

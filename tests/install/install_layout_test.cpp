@@ -28,7 +28,7 @@ std::string DesktopEntryValue(const std::filesystem::path& file, const std::stri
     return {};
 }
 
-TEST_F(InstallTest, PutsExactlyTheProgramsManualPagesDocumentsDesktopEntryMetainfoAndIcons) {
+TEST_F(InstallTest, PutsExactlyTheProgramsManualPagesDocumentsDriversDesktopEntryMetainfoAndIcons) {
     const std::set<std::string> expected = {
         "bin/resonara",
         "bin/resonara-cli",
@@ -36,6 +36,7 @@ TEST_F(InstallTest, PutsExactlyTheProgramsManualPagesDocumentsDesktopEntryMetain
         "share/man/man1/resonara-cli.1.gz",
         "share/doc/resonara/copyright",
         "share/doc/resonara/changelog.gz",
+        "share/resonara/drivers.jsonl",
         RESONARA_PAINTER_INSTALLED,
         kDesktopEntry,
         kMetainfo,
@@ -49,6 +50,20 @@ TEST_F(InstallTest, InstalledCommandLineRunsAndPrintsTheResults) {
     const CommandOutput run = RunCommand(ShellQuoted(Installed().Path("bin/resonara-cli").string()));
     EXPECT_EQ(run.exitStatus, 0) << run.text;
     EXPECT_EQ(run.text.rfind("Vf: ", 0), 0u) << run.text;
+}
+
+// The installed driver database is one --drivers reads whole.
+TEST_F(InstallTest, InstalledDriverDatabaseIsSearched) {
+    const CommandOutput run = RunCommand(ShellQuoted(Installed().Path("bin/resonara-cli").string()) + " --drivers " +
+                                         ShellQuoted(Installed().Path("share/resonara/drivers.jsonl").string()) +
+                                         " --max-volume 50 --top 3 --json");
+    EXPECT_EQ(run.exitStatus, 0) << run.text;
+    EXPECT_EQ(run.text.find("skipped"), std::string::npos) << run.text;
+    std::size_t designs = 0;
+    for (std::size_t at = run.text.find("{\"name\":"); at != std::string::npos;
+         at = run.text.find("{\"name\":", at + 1))
+        ++designs;
+    EXPECT_EQ(designs, 3u) << run.text;
 }
 
 // The command line finds its chart painter from its own folder.

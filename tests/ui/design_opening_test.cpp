@@ -56,6 +56,18 @@ const std::vector<std::pair<int, const char*>> kStartupShown = {
     {kVfEdit, "0"},           {kVasUnit, " liters"}, {kDpUnit, " cm"},
 };
 
+// A line that resonara-cli --search (or any --json run) writes opens as its design.
+TEST_F(DesignOpeningTest, AWholeJsonLineOpensWithItsInputs) {
+    OpenWith(R"({"name":"searched","inputs":{"Qts":0.38,"Qes":0.353,"Fs":28,"Vas":120,"Pmax":500,)"
+             R"("Diameter":30.38,"Xmax":6,"Dp":12,"Ports":2,"Gain":1.5,"s":0.6,"units":"metric"},)"
+             R"("results":{"Vf":31.35},"figures":{},"box":{},"search":{"rank":1,"loudness_db":105.8},)"
+             R"("port_warning":false,"messages":[]})");
+    EXPECT_TRUE(services_.MessageBoxes().empty());
+    ExpectShown(
+        {{kQtsEdit, "0.38"}, {kFsEdit, "28"}, {kDpEdit, "12"}, {kPortsEdit, "2"}, {kGainEdit, "1.5"}, {kVfEdit, "0"}});
+    EXPECT_TRUE(window_.IsDlgButtonChecked(kS06Check));
+}
+
 TEST_F(DesignOpeningTest, FieldsShowTheFilesValuesAndNothingIsCalculated) {
     OpenWith(R"({"name": "12-inch sub", "Qts": 0.38, "Fs": 28, "Vas": 120, "Gain": 1.5, "s": 0.6})");
     EXPECT_TRUE(services_.MessageBoxes().empty());
