@@ -54,7 +54,16 @@ build() {
         rm -rf "$BUILD_DIR"
     fi
     cmake --preset fuzz >/dev/null
-    cmake --build --preset fuzz -j "$JOBS" --target "${targets[@]/%/_fuzz}"
+    cmake --build --preset fuzz -j "$JOBS" --target "${targets[@]/%/_fuzz}" input_dictionary
+}
+
+# A target's dictionary: fuzz/TARGET.dict, and for the command line the
+# options and keys of every input, printed from the input schema.
+write_dictionary() {
+    local target=$1 dictionary=$2
+    cat "fuzz/$target.dict" >"$dictionary"
+    [[ $target == cli ]] && "$BUILD_DIR/bin/input_dictionary" >>"$dictionary"
+    return 0
 }
 
 # Runs one target; records its executions in `executions` and returns 1 on a finding.
@@ -62,11 +71,12 @@ run_target() {
     local target=$1 work=$2/$1
     mkdir -p "$work/corpus" "$work/artifacts" "$work/sandbox"
     cp -r "fuzz/corpus/$target/." "$work/corpus/"
+    write_dictionary "$target" "$work/$target.dict"
     echo "== ${target}_fuzz for ${seconds} s"
     local status=0
     RESONARA_FUZZ_DIR="$work/sandbox" "$BUILD_DIR/bin/${target}_fuzz" \
         -max_total_time="$seconds" -max_len="${MAX_LEN[$target]}" -timeout="$TIMEOUT_SECONDS" \
-        -dict="fuzz/$target.dict" -artifact_prefix="$work/artifacts/" -print_final_stats=1 \
+        -dict="$work/$target.dict" -artifact_prefix="$work/artifacts/" -print_final_stats=1 \
         "$work/corpus" >"$work/log" 2>&1 || status=$?
     executions[$target]=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -n 1)
     if [[ $status -eq 0 && -z $(ls -A "$work/artifacts") ]]; then
