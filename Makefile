@@ -95,7 +95,7 @@ format-check: deps
 # clang-tidy (.clang-tidy) over the sources the build compiles, fuzz targets aside; fails on any finding.
 tidy: PACKAGES += clang-tidy
 tidy: build
-	run-clang-tidy -p build -j $(JOBS) -quiet '^$(CURDIR)/(engine|chart|cli|ui|tools|bench|tests)/'
+	run-clang-tidy -p build -j $(JOBS) -quiet '^$(CURDIR)/(engine|design_io|chart|chart_qt|cli|ui|tools|bench|tests)/'
 
 clean:
 	rm -rf build build-sanitize build-fuzz

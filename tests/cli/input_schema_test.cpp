@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "cli/help_text.h"
@@ -29,6 +31,16 @@ TEST(InputSchemaTest, EveryInputHasItsOptionHelpAndKey) {
         const DesignRead read = ReadDesignText("{\"" + std::string(input.key) + "\": 2.5}");
         ASSERT_EQ(read.error, "");
         EXPECT_EQ(read.design.inputs[i], 2.5);
+    }
+}
+
+// The README's table of inputs has a row for each input, headed by its key.
+TEST(InputSchemaTest, TheReadmeDescribesEveryInput) {
+    std::ifstream readme(RESONARA_SOURCE_DIR "/README.md");
+    const std::string text((std::istreambuf_iterator<char>(readme)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+    for (const InputRow& input : kInputSchema) {
+        EXPECT_NE(text.find("\n| `" + std::string(input.key) + "` "), std::string::npos) << input.key;
     }
 }
 
