@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/listed_text.h"
 #include "engine/number_text.h"
 #include "engine/usable_output.h"
 
@@ -37,14 +38,7 @@ std::string Range(const FrequencyRange& range) {
 }
 
 // "10 to 43 Hz and 64 to 90 Hz".
-std::string Ranges(const std::vector<FrequencyRange>& ranges) {
-    std::string text;
-    for (std::size_t i = 0; i < ranges.size(); ++i) {
-        if (i > 0) text += i + 1 == ranges.size() ? " and " : ", ";
-        text += Range(ranges[i]);
-    }
-    return text;
-}
+std::string Ranges(const std::vector<FrequencyRange>& ranges) { return Listed(ranges, Range); }
 
 std::string Passband(const BoxDesign& design) {
     return "the passband lies at the gain of " + FormatDouble(design.Gain) + " dB from Fl " + FormatFloat(design.Fl) +

@@ -22,6 +22,7 @@
 #include "design_io/escaped_text.h"
 #include "design_io/output_file.h"
 #include "design_io/output_target.h"
+#include "engine/listed_text.h"
 
 namespace resonara {
 namespace {
@@ -83,21 +84,12 @@ std::string CompareName(const std::string& path, const DesignInputs& design) {
     return std::filesystem::path(path).filename().string();
 }
 
-// "Qes, Pmax and Xmax": the keys as a sentence names them.
-std::string Listed(const std::vector<std::string_view>& keys) {
-    std::string list;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (i > 0) list += i + 1 == keys.size() ? " and " : ", ";
-        list += keys[i];
-    }
-    return list;
-}
-
 // The line naming the driver values that a design file left to the start-up driver; empty when none.
 std::string StartupDriverNote(const std::string& path, const DesignerOptions& run) {
     const std::vector<std::string_view> keys = StartupDriverValues(run);
     if (keys.empty()) return {};
-    return std::string(kProgramName) + ": " + Escaped(path) + ": " + Listed(keys) + " taken from the start-up driver\n";
+    return std::string(kProgramName) + ": " + Escaped(path) + ": " +
+           Listed(keys, [](std::string_view key) { return std::string(key); }) + " taken from the start-up driver\n";
 }
 
 // Each compared design run with the options as its defaults, as a batch line

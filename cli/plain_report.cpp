@@ -7,6 +7,7 @@
 #include "cli/reports.h"
 #include "cli/result_fields.h"
 #include "engine/figure_table.h"
+#include "engine/listed_text.h"
 #include "engine/number_text.h"
 
 namespace resonara {
@@ -20,14 +21,7 @@ std::string RangeText(const FrequencyRange& range) {
 }
 
 // "10-43 Hz", "10-43 Hz and 64-90 Hz", "10-20 Hz, 30-40 Hz and 64-90 Hz".
-std::string RangesText(const std::vector<FrequencyRange>& ranges) {
-    std::string text;
-    for (std::size_t i = 0; i < ranges.size(); ++i) {
-        if (i > 0) text += i + 1 == ranges.size() ? " and " : ", ";
-        text += RangeText(ranges[i]);
-    }
-    return text;
-}
+std::string RangesText(const std::vector<FrequencyRange>& ranges) { return Listed(ranges, RangeText); }
 
 std::string Shown(double value) { return FormatFloat(static_cast<float>(value)); }
 

@@ -1,4 +1,5 @@
 #include "design_io/driver_entry.h"
+#include "engine/listed_text.h"
 
 #include <array>
 #include <cmath>
@@ -16,16 +17,6 @@ constexpr std::array<double BoxDesign::*, 7> kDriverValues = {
 
 bool Lacking(const std::optional<double>& value) { return !value || *value == 0 || std::isnan(*value); }
 
-// "Qts", "Qts and Xmax", "Qts, Vas and Xmax".
-std::string Listed(const std::vector<std::string_view>& keys) {
-    std::string text;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (i > 0) text += i + 1 == keys.size() ? " and " : ", ";
-        text += keys[i];
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string LackingDriverValues(const DesignInputs& design) {
@@ -35,7 +26,8 @@ std::string LackingDriverValues(const DesignInputs& design) {
             if (kInputSchema[i].member == field && Lacking(design.inputs[i])) lacking.push_back(kInputSchema[i].key);
         }
     }
-    return lacking.empty() ? std::string() : "lacks " + Listed(lacking);
+    return lacking.empty() ? std::string()
+                           : "lacks " + Listed(lacking, [](std::string_view key) { return std::string(key); });
 }
 
 }  // namespace resonara

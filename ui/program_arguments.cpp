@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/input_schema.h"
+#include "engine/listed_text.h"
 
 namespace resonara {
 namespace {
@@ -16,14 +17,7 @@ constexpr std::size_t kWrapColumn = 75;
 
 // The design file's input keys, from the input schema: "Qts", "Qes", ... and "Gain".
 std::string InputKeys() {
-    std::string keys;
-    for (std::size_t i = 0; i < kInputCount; ++i) {
-        keys += std::string(i == 0                 ? ""
-                            : i + 1 == kInputCount ? " and "
-                                                   : ", ") +
-                "\"" + std::string(kInputSchema[i].key) + "\"";
-    }
-    return keys;
+    return Listed(kInputSchema, [](const InputRow& input) { return "\"" + std::string(input.key) + "\""; });
 }
 
 // `text` wrapped at kWrapColumn, each line indented by two blanks.
