@@ -18,6 +18,7 @@ namespace resonara {
 namespace {
 
 using namespace test;
+using namespace std::string_literals;
 
 std::string DesignFile(const std::string& text) { return WriteTestFile("design.json", text); }
 
@@ -185,8 +186,8 @@ TEST(DesignFileTest, BadDesignIsRefusedNamingTheKeyOrThePlace) {
          "line 2, column 11: syntax error while parsing object separator - unexpected number literal; "
          "expected ':'"},
         // nlohmann's reader would end the text at a NUL byte and take it for {"Fs": 24}.
-        {"a NUL byte", std::string("{\"Fs\": 24}\0{\"Qts\": 0}", 22), "line 1, column 11: NUL byte"},
-        {"a NUL byte on the second line", std::string("{\n  \"Fs\": 24\0}", 14), "line 2, column 11: NUL byte"},
+        {"a NUL byte", "{\"Fs\": 24}\0{\"Qts\": 0}"s, "line 1, column 11: NUL byte"},
+        {"a NUL byte on the second line", "{\n  \"Fs\": 24\0}"s, "line 2, column 11: NUL byte"},
         {"empty file", "",
          "line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a "
          "literal"},
@@ -308,8 +309,8 @@ TEST(BatchTest, AnyBytesGiveOneJsonLineEach) {
         "{\"name\": \"\xff\xfe\"}",
         "\x80{\"Fs\": 30}",
         "{\"Fs\": \"\xc3\"}",
-        std::string("{\"Fs\": 30}\0\xff", 13),
-        "{\"name\": \"" + std::string(kMaxDesignText_bytes, 'x') + "\"}",
+        "{\"Fs\": 30}\0\xff"s,
+        R"({"name": ")" + std::string(kMaxDesignText_bytes, 'x') + R"("})",
         "{\"name\": \"caf\xc3\xa9\"}",
     };
     std::string input;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <iterator>
@@ -133,11 +134,10 @@ constexpr bool KeysOnce(std::span<const FieldRow<Record>> rows) {
 // Every exchanged control has an id to be found by.
 template <class Record>
 constexpr bool ExchangedControlsHaveIds(std::span<const FieldRow<Record>> rows, std::span<const PartRef> exchange) {
-    for (const PartRef& ref : exchange) {
+    return std::ranges::all_of(exchange, [&](const PartRef& ref) {
         const FieldRow<Record>* row = FindRow(rows, ref.row);
-        if (row == nullptr || (*row)[ref.part].control.id == kNoControlId) return false;
-    }
-    return true;
+        return row != nullptr && (*row)[ref.part].control.id != kNoControlId;
+    });
 }
 
 // Each control of the list, made into the entry at its place.
