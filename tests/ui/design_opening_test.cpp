@@ -135,7 +135,9 @@ TEST_F(DesignOpeningTest, UnreadableFileGivesOneMessageAndTheStartupValues) {
         SCOPED_TRACE(bad.what);
         std::remove(path_.c_str());
         if (bad.text != nullptr) std::ofstream(path_, std::ios::binary) << bad.text;
-        if (bad.fifo) ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
+        if (bad.fifo) {
+            ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
+        }
         const std::size_t shownBefore = services_.MessageBoxes().size();
         CEnclosureDlg window;
         window.OpenOnStart(path_);
