@@ -233,10 +233,10 @@ TEST(DesignerTest, ErrorsGoToStandardErrorWithStatusTwo) {
         // Echoed text stays on one line and cannot pass for results.
         {"control characters in a value",
          {"--fs", "5\n\nVf: 999 liters"},
-         "resonara-cli: --fs: \"5\\n\\nVf: 999 liters\" is not a number" + tryHelp},
+         R"(resonara-cli: --fs: "5\n\nVf: 999 liters" is not a number)" + tryHelp},
         {"escape and backslash in an option",
          {"--\x1b[2J\\"},
-         "resonara-cli: unknown option \"--\\x1b[2J\\\\\"" + tryHelp},
+         R"(resonara-cli: unknown option "--\x1b[2J\\")" + tryHelp},
         // The window's fields cut a text at 31 characters; the command line refuses it.
         {"32-character input",
          {"--fs", "1.000000000000000000000000000000e2"},
