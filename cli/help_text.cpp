@@ -43,6 +43,14 @@ std::string InputLines() {
     return lines;
 }
 
+std::string CircuitInputLines() {
+    std::string lines;
+    for (const CircuitInputRow& input : kCircuitInputSchema) {
+        lines += OptionLine(std::string(input.option) + " N", input.help);
+    }
+    return lines;
+}
+
 // The figures of --json's "figures", from the figure table, as a sentence
 // wrapped at kWrapColumn: "are the minimum port diameter, ..., and the ranges ...".
 std::string FigureLines() {
@@ -81,6 +89,15 @@ std::string HelpText() {
            InputLines() +
            "  In English units the unit-bearing inputs are in ft3 and in, and their defaults are the\n"
            "  start-up values converted as the window shows them (e.g. --vas 6.574178352872).\n"
+           "\n"
+           "Circuit model and impedance (each optional, refused unless above 0):\n" +
+           CircuitInputLines() +
+           OptionLine("--model original|circuit", "the formulas of the curves: the original lossless ones,") +
+           OptionLine("", "exact (default), or one circuit with the losses and the coil above;") +
+           OptionLine("", "the alignment is the design's either way") +
+           OptionLine("", "With --re the figures add impedance_peaks_hz, impedance_min_hz (the") +
+           OptionLine("", "tuning a measurement reads) and impedance_peaks_ohm, and --curves adds") +
+           OptionLine("", "impedance_ohm and impedance_phase_deg.") +
            "\n"
            "Design:\n" +
            OptionLine("--s 0.5|0.6|0.7", "alignment option S (default 0.7)") +
