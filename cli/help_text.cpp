@@ -150,6 +150,8 @@ std::string HelpText() {
            OptionLine("--svg FILE", "write the chart to FILE as SVG") +
            OptionLine("--png FILE", "write the chart to FILE as PNG, painted as the window paints it") +
            OptionLine("--mode output|power", "with --svg or --png, the graph mode (default output)") +
+           OptionLine("--mode impedance", "with --svg or --png and --re, the voice-coil impedance |Zvc|") +
+           OptionLine("", "in ohm, of each design with --compare") +
            OptionLine("--region chart|window", "with --svg or --png, the chart alone, its title, labels and a") +
            OptionLine("", "small margin (default), or the window's whole 768 x 554 client area") +
            "\n"

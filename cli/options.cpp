@@ -92,8 +92,11 @@ std::string ReadMode(DesignerOptions& options, std::string_view name, std::strin
         options.mode = GraphMode::Output;
     } else if (value == "power") {
         options.mode = GraphMode::Power;
+    } else if (value == "impedance") {
+        options.mode = GraphMode::Output;
+        options.impedanceChart = true;
     } else {
-        return std::string(name) + ": " + Quoted(value) + " is not output or power";
+        return std::string(name) + ": " + Quoted(value) + " is not output, power or impedance";
     }
     return {};
 }

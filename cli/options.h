@@ -71,6 +71,8 @@ struct DesignerOptions {
     std::optional<std::string> svgPath;
     std::optional<std::string> pngPath;
     std::optional<GraphMode> mode;  // nothing: the output mode, as a fresh window starts
+    // --mode impedance: the pictures draw |Zvc| instead (the record keeps the output mode).
+    bool impedanceChart = false;
     std::optional<PictureRegion> region;
     // The space a box must fit (outer width, height and depth) and its walls, cm | in.
     std::optional<Space> space;
