@@ -92,12 +92,13 @@ std::string HelpText() {
            "\n"
            "Circuit model and impedance (each optional, refused unless above 0):\n" +
            CircuitInputLines() +
-           OptionLine("--model original|circuit", "the formulas of the curves: the original lossless ones,") +
-           OptionLine("", "exact (default), or one circuit with the losses and the coil above;") +
-           OptionLine("", "the alignment is the design's either way") +
-           OptionLine("", "With --re the figures add impedance_peaks_hz, impedance_min_hz (the") +
-           OptionLine("", "tuning a measurement reads) and impedance_peaks_ohm, and --curves adds") +
-           OptionLine("", "impedance_ohm and impedance_phase_deg.") +
+           OptionAlone("--model original|circuit") +
+           OptionLine("", "the formulas of the curves: the original lossless ones, exact") +
+           OptionLine("", "(default), or one circuit with the losses and the coil above; the") +
+           OptionLine("", "alignment is the design's either way") +
+           "  With --re the figures add impedance_peaks_hz, impedance_min_hz (the tuning a\n"
+           "  measurement reads) and impedance_peaks_ohm, and --curves adds impedance_ohm\n"
+           "  and impedance_phase_deg.\n"
            "\n"
            "Design:\n" +
            OptionLine("--s 0.5|0.6|0.7", "alignment option S (default 0.7)") +
