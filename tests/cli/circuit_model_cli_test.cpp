@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,19 @@ TEST(CircuitModelCli, DesignFileCarriesTheModel) {
     const Json original =
         JsonReport(Design({"--json", "--curves", "--design", path, "--model", "original"}).out).at("curves");
     EXPECT_EQ(original.at("output_db"), JsonReport(Design({"--json", "--curves"}).out).at("curves").at("output_db"));
+}
+
+// A batch line takes the model and the losses as a design file does; the
+// options are every line's defaults, and a refused value fails its line alone.
+TEST(CircuitModelCli, BatchLinesTakeTheModel) {
+    std::istringstream in("{\"Ql\": 7, \"Qp\": 20, \"Le\": 1.5}\n{\"Qp\": 0}\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    RunDesigner({"--batch", "--curves", "--model", "circuit", "--re", "5.5"}, in, out, err);
+    const std::vector<Json> lines = JsonLines(out.str());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NEAR(At(lines[0].at("curves"), "output_db", 50), -2.16590, 1e-4);
+    EXPECT_EQ(lines[1].at("error"), R"("Qp": expected a number above 0)");
 }
 
 // The search ranks and rules by the circuit model: each design's loudness and
