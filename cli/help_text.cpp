@@ -91,8 +91,7 @@ std::string HelpText() {
            "  start-up values converted as the window shows them (e.g. --vas 6.574178352872).\n"
            "\n"
            "Circuit model and impedance (each optional, refused unless above 0):\n" +
-           CircuitInputLines() +
-           OptionAlone("--model original|circuit") +
+           CircuitInputLines() + OptionAlone("--model original|circuit") +
            OptionLine("", "the formulas of the curves: the original lossless ones, exact") +
            OptionLine("", "(default), or one circuit with the losses and the coil above; the") +
            OptionLine("", "alignment is the design's either way") +
