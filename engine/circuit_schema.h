@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -39,7 +40,7 @@ constexpr const CircuitInputRow* FindCircuitInputByKey(std::string_view key) {
     return nullptr;
 }
 
-// Whether a given value is one a run takes: a number above zero (NaN is not).
-constexpr bool CircuitInputTaken(double value) { return value > 0; }
+// Whether a given value is one a run takes: a finite number above zero (NaN is not).
+constexpr bool CircuitInputTaken(double value) { return value > 0 && value <= std::numeric_limits<double>::max(); }
 
 }  // namespace resonara
