@@ -52,6 +52,21 @@ void BM_SearchDefaultGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchDefaultGrid)->Unit(benchmark::kMillisecond);
 
+// The same with the circuit model ranking and ruling the designs, every loss and the coil given.
+void BM_SearchDefaultGridCircuit(benchmark::State& state) {
+    BoxDesign driver;
+    driver.ApplyStartupValues();
+    const resonara::SearchGrid grid = DefaultGrid();
+    resonara::SearchLimits limits;
+    limits.maxVolume = 100;
+    const resonara::CircuitInputs circuit{7, 20, 5.5, 1.5};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(resonara::SearchDesigns(driver, grid, limits, resonara::SearchGoal::Deepest, circuit));
+    }
+    state.counters["designs"] = static_cast<double>(grid.Designs());
+}
+BENCHMARK(BM_SearchDefaultGridCircuit)->Unit(benchmark::kMillisecond);
+
 // The whole command on the same grid: the search, the runs of the designs it
 // writes and their --json lines.
 void BM_SearchCommand(benchmark::State& state) {

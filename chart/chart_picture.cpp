@@ -10,6 +10,10 @@ namespace resonara {
 void DrawChartPicture(Surface& surface, const ChartPicture& picture) {
     if (picture.build != nullptr) {
         DrawBuildPlan(surface, *picture.build);
+    } else if (picture.impedance.size() == 1) {
+        DrawImpedanceChart(surface, picture.impedance.front().magnitude_ohm);
+    } else if (!picture.impedance.empty()) {
+        DrawImpedanceOverlay(surface, picture.impedance);
     } else if (picture.design != nullptr) {
         PictureWindow window;
         PaintMainWindow(window, surface, *picture.design);

@@ -19,6 +19,17 @@ PictureOfRuns::PictureOfRuns(const DesignerOptions& options, std::span<const Nam
         picture_.build = &*runs.front().run.build;
         return;
     }
+    if (options.impedanceChart) {
+        for (const NamedRun& run : runs) {
+            if (!run.run.impedance) {
+                problem_ = "--mode impedance needs --re, the voice-coil resistance";
+                return;
+            }
+            impedance_.push_back({run.name, run.run.impedance->magnitude_ohm});
+        }
+        picture_.impedance = impedance_;
+        return;
+    }
     if (!options.Compares() && !options.Searches()) {
         picture_.design = &runs.front().run.design;
         return;

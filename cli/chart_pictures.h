@@ -21,9 +21,14 @@ public:
 
     const ChartPicture& Picture() const { return picture_; }
 
+    // Why the picture cannot be drawn: --mode impedance of a design without Re; empty when it can.
+    const std::string& Problem() const { return problem_; }
+
 private:
     std::vector<OverlayDesign> overlay_;
+    std::vector<ImpedanceOverlayCurve> impedance_;
     ChartPicture picture_;
+    std::string problem_;
 };
 
 // Any picture of the chart as an SVG document cut to its region.

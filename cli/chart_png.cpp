@@ -51,7 +51,12 @@ std::optional<std::string> PicturePng(const ChartPicture& picture, std::string& 
 
 std::optional<std::string> ChartPng(const DesignerOptions& options, std::span<const NamedRun> runs,
                                     std::string& error) {
-    return PicturePng(PictureOfRuns(options, runs).Picture(), error);
+    const PictureOfRuns picture(options, runs);
+    if (!picture.Problem().empty()) {
+        error = picture.Problem();
+        return std::nullopt;
+    }
+    return PicturePng(picture.Picture(), error);
 }
 
 }  // namespace resonara

@@ -12,8 +12,14 @@ std::string PictureSvg(const ChartPicture& picture) {
     return surface.Document();
 }
 
-std::optional<std::string> ChartSvg(const DesignerOptions& options, std::span<const NamedRun> runs, std::string&) {
-    return PictureSvg(PictureOfRuns(options, runs).Picture());
+std::optional<std::string> ChartSvg(const DesignerOptions& options, std::span<const NamedRun> runs,
+                                    std::string& error) {
+    const PictureOfRuns picture(options, runs);
+    if (!picture.Problem().empty()) {
+        error = picture.Problem();
+        return std::nullopt;
+    }
+    return PictureSvg(picture.Picture());
 }
 
 }  // namespace resonara

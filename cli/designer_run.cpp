@@ -4,6 +4,7 @@
 
 #include "design_io/design_record.h"
 #include "engine/calculation_run.h"
+#include "engine/circuit_model.h"
 #include "engine/messages.h"
 
 namespace resonara {
@@ -12,7 +13,7 @@ namespace {
 // The options' values, taken as a design file's are; S always, its default
 // the fresh window's.
 void ApplyOptions(const DesignerOptions& options, BoxDesign& design) {
-    ApplyDesignInputs(design, {options.inputs, options.S(), options.units, std::nullopt});
+    ApplyDesignInputs(design, {options.inputs, options.S(), options.units, std::nullopt, {}, std::nullopt});
     design.SelectGraphMode(options.Mode());
 }
 
@@ -53,9 +54,15 @@ DesignerRun RunDesign(const DesignerOptions& options) {
     }
     FillSingleFigures(run.design, run.figures);
     // Only the curves show them, and a sweep of thousands of designs need not pay for them.
-    if (options.curves || (options.csvPath && !options.build)) {
+    // The circuit model overwrites figures that come of the curves, so it needs them all.
+    if (options.curves || (options.csvPath && !options.build) || options.Circuit()) {
         FillFigureCurves(run.design, run.figures);
         run.ratedPower = ComputeRatedPowerCurves(run.design);
+    }
+    if (options.Circuit()) ApplyCircuitModel(options.circuit, run.design, run.figures, run.ratedPower);
+    if (options.circuit.Re) {
+        run.impedance = ComputeImpedanceCurves(run.design, options.circuit);
+        run.impedanceFigures = FindImpedanceFigures(run.impedance->magnitude_ohm);
     }
     const BoxCalculation box = OpenBoxCalculator(options, run.design);
     run.portFit = CheckBoxPortFit(box, options.space, options.Wall());

@@ -11,6 +11,8 @@
 #include "engine/box_design.h"
 #include "engine/build_plan.h"
 #include "engine/design_figures.h"
+#include "engine/impedance_curves.h"
+#include "engine/impedance_figures.h"
 #include "engine/port_fit.h"
 #include "engine/rated_power_curves.h"
 
@@ -26,6 +28,9 @@ struct DesignerRun {
     std::optional<BoxCalculation> box;         // the Box Calculator opened on the results, when asked for
     PortFit portFit;                           // of the box the Box Calculator or the space gives, after a run
     std::optional<BuildPlan> build;            // the plan to build the box, when asked for
+    // The voice-coil impedance, after a run that was not stopped, when Re is given.
+    std::optional<ImpedanceCurves> impedance;
+    std::optional<ImpedanceFigures> impedanceFigures;
 
     // A zero driver value stopped the run at validation.
     bool Stopped() const { return design.calculated == 0; }

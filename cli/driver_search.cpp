@@ -107,7 +107,8 @@ private:
 
 void SearchOne(const DriverJob& job, const SearchSetup& setup, BoxDesign& driver, Results& results) {
     StartRecord(job.options, driver);
-    const SearchOutcome outcome = SearchDesigns(driver, setup.grid, setup.limits, setup.goal);
+    const SearchOutcome outcome =
+        SearchDesigns(driver, setup.grid, setup.limits, setup.goal, job.options.CircuitModel());
     if (outcome.ranked.empty()) {
         results.AddEmpty(outcome.ruledOut);
         return;

@@ -43,6 +43,14 @@ std::string InputLines() {
     return lines;
 }
 
+std::string CircuitInputLines() {
+    std::string lines;
+    for (const CircuitInputRow& input : kCircuitInputSchema) {
+        lines += OptionLine(std::string(input.option) + " N", input.help);
+    }
+    return lines;
+}
+
 // The figures of --json's "figures", from the figure table, as a sentence
 // wrapped at kWrapColumn: "are the minimum port diameter, ..., and the ranges ...".
 std::string FigureLines() {
@@ -81,6 +89,15 @@ std::string HelpText() {
            InputLines() +
            "  In English units the unit-bearing inputs are in ft3 and in, and their defaults are the\n"
            "  start-up values converted as the window shows them (e.g. --vas 6.574178352872).\n"
+           "\n"
+           "Circuit model and impedance (each optional, refused unless above 0):\n" +
+           CircuitInputLines() + OptionAlone("--model original|circuit") +
+           OptionLine("", "the formulas of the curves: the original lossless ones, exact") +
+           OptionLine("", "(default), or one circuit with the losses and the coil above; the") +
+           OptionLine("", "alignment is the design's either way") +
+           "  With --re the figures add impedance_peaks_hz, impedance_min_hz (the tuning a\n"
+           "  measurement reads) and impedance_peaks_ohm, and --curves adds impedance_ohm\n"
+           "  and impedance_phase_deg.\n"
            "\n"
            "Design:\n" +
            OptionLine("--s 0.5|0.6|0.7", "alignment option S (default 0.7)") +
@@ -133,6 +150,8 @@ std::string HelpText() {
            OptionLine("--svg FILE", "write the chart to FILE as SVG") +
            OptionLine("--png FILE", "write the chart to FILE as PNG, painted as the window paints it") +
            OptionLine("--mode output|power", "with --svg or --png, the graph mode (default output)") +
+           OptionLine("--mode impedance", "with --svg or --png and --re, the voice-coil impedance |Zvc|") +
+           OptionLine("", "in ohm, of each design with --compare") +
            OptionLine("--region chart|window", "with --svg or --png, the chart alone, its title, labels and a") +
            OptionLine("", "small margin (default), or the window's whole 768 x 554 client area") +
            "\n"

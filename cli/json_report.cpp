@@ -1,3 +1,5 @@
+#include <array>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -15,6 +17,17 @@ void WriteInputs(JsonWriter& json, const DesignerOptions& options, const Designe
     for (std::size_t i = 0; i < kInputCount; ++i) {
         json.Key(kInputSchema[i].key);
         json.ShortestNumber(run.inputs[i]);
+    }
+    // The command line's own inputs only when given, so that a line reads back as the same design.
+    for (const CircuitInputRow& input : kCircuitInputSchema) {
+        if (const std::optional<double>& value = options.circuit.*input.member) {
+            json.Key(input.key);
+            json.ShortestNumber(*value);
+        }
+    }
+    if (options.model) {
+        json.Key(kModelKey);
+        json.String(options.Circuit() ? "circuit" : "original");
     }
     json.Key(kSKey);
     json.RawNumber(kSOptions[options.S()].text);
@@ -47,7 +60,22 @@ void WriteBox(JsonWriter& json, const BoxCalculation& box) {
     json.EndObject();
 }
 
-void WriteFigures(JsonWriter& json, const DesignFigures& figures, const PortFit& portFit) {
+void WritePair(JsonWriter& json, std::string_view key, const std::array<double, 2>& values) {
+    json.Key(key);
+    json.BeginArray();
+    for (const double value : values) json.Number(value);
+    json.EndArray();
+}
+
+void WriteImpedanceFigures(JsonWriter& json, const ImpedanceFigures& impedance) {
+    WritePair(json, "impedance_peaks_hz", impedance.peaks_Hz);
+    json.Key("impedance_min_hz");
+    json.Number(impedance.min_Hz);
+    WritePair(json, "impedance_peaks_ohm", impedance.peaks_ohm);
+}
+
+void WriteFigures(JsonWriter& json, const DesignFigures& figures, const PortFit& portFit,
+                  const std::optional<ImpedanceFigures>& impedance) {
     json.BeginObject();
     for (const FigureRow& figure : kFigureTable) {
         json.Key(figure.key);
@@ -68,6 +96,7 @@ void WriteFigures(JsonWriter& json, const DesignFigures& figures, const PortFit&
     json.EndArray();
     json.Key("port_fits");
     json.Bool(portFit.Fits());
+    if (impedance) WriteImpedanceFigures(json, *impedance);
     json.EndObject();
 }
 
@@ -87,7 +116,7 @@ void WriteCurves(JsonWriter& json, const DesignerRun& run) {
         json.Number(CurveFrequency_Hz(i));
     }
     json.EndArray();
-    for (const CurveColumn& column : kCurveColumns) {
+    for (const CurveColumn& column : CurveColumnsOf(run)) {
         json.Key(column.name);
         json.BeginArray();
         for (const double sample : column.samples(run)) {
@@ -122,7 +151,7 @@ void WriteJsonReport(std::ostream& out, const DesignerOptions& options, const De
     json.Key("results");
     WriteResults(json, run.design);
     json.Key("figures");
-    WriteFigures(json, run.figures, run.portFit);
+    WriteFigures(json, run.figures, run.portFit, run.impedanceFigures);
     if (run.box) {
         json.Key("box");
         WriteBox(json, *run.box);

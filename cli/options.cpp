@@ -41,6 +41,31 @@ std::string ReadInput(DesignerOptions& options, std::string_view name, std::stri
     return {};
 }
 
+std::string ReadCircuitInput(DesignerOptions& options, std::string_view name, std::string_view value) {
+    if (value.size() > kMaxValueLength) {
+        return TooLong(name);
+    }
+    const auto number = ParseDouble(value);
+    if (!number || !std::isfinite(*number) || !CircuitInputTaken(*number)) {
+        return std::string(name) + ": " + Quoted(value) + " is not a number above 0";
+    }
+    for (const CircuitInputRow& row : kCircuitInputSchema) {
+        if (row.option == name) options.circuit.*row.member = *number;
+    }
+    return {};
+}
+
+std::string ReadModel(DesignerOptions& options, std::string_view name, std::string_view value) {
+    if (value == "original") {
+        options.model = CircuitChoice::Original;
+    } else if (value == "circuit") {
+        options.model = CircuitChoice::Circuit;
+    } else {
+        return std::string(name) + ": " + Quoted(value) + " is not original or circuit";
+    }
+    return {};
+}
+
 std::string ReadS(DesignerOptions& options, std::string_view name, std::string_view value) {
     for (std::size_t i = 0; i < kSOptions.size(); ++i) {
         if (kSOptions[i].text == value) {
@@ -67,8 +92,11 @@ std::string ReadMode(DesignerOptions& options, std::string_view name, std::strin
         options.mode = GraphMode::Output;
     } else if (value == "power") {
         options.mode = GraphMode::Power;
+    } else if (value == "impedance") {
+        options.mode = GraphMode::Output;
+        options.impedanceChart = true;
     } else {
-        return std::string(name) + ": " + Quoted(value) + " is not output or power";
+        return std::string(name) + ": " + Quoted(value) + " is not output, power or impedance";
     }
     return {};
 }
@@ -274,6 +302,7 @@ struct ValueOption {
 constexpr ValueOption kValueOptions[] = {
     {"--s", ReadS},
     {"--units", ReadUnits},
+    {"--model", ReadModel},
     {"--csv", ReadPath<&DesignerOptions::csvPath>},
     {"--addl-vf", ReadFloat<&DesignerOptions::addlVf>},
     {"--addl-vr", ReadFloat<&DesignerOptions::addlVr>},
@@ -305,6 +334,9 @@ constexpr ValueOption kValueOptions[] = {
 ValueReader FindValueReader(std::string_view name) {
     if (FindInput(name)) {
         return ReadInput;
+    }
+    for (const CircuitInputRow& row : kCircuitInputSchema) {
+        if (row.option == name) return ReadCircuitInput;
     }
     for (const ValueOption& option : kValueOptions) {
         if (option.name == name) {
@@ -506,6 +538,9 @@ void TakeDesign(DesignerOptions& options, const DesignInputs& design, bool overr
     }
     take(options.sOption, design.sOption);
     take(options.name, design.name);
+    for (const CircuitInputRow& row : kCircuitInputSchema)
+        take(options.circuit.*row.member, design.circuit.*row.member);
+    take(options.model, design.model);
 }
 
 }  // namespace

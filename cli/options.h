@@ -54,6 +54,9 @@ struct DesignerOptions {
     std::optional<std::string> designPath;
     DesignInputs design;
     std::optional<std::string> name;  // the design's "name", from a design file
+    // The circuit model's losses and the voice coil, each above zero when given, and the model.
+    CircuitInputs circuit;
+    std::optional<CircuitChoice> model;
     // Designs read as JSON Lines from standard input, these options the defaults of each.
     bool batch = false;
     bool json = false;
@@ -68,6 +71,8 @@ struct DesignerOptions {
     std::optional<std::string> svgPath;
     std::optional<std::string> pngPath;
     std::optional<GraphMode> mode;  // nothing: the output mode, as a fresh window starts
+    // --mode impedance: the pictures draw |Zvc| instead (the record keeps the output mode).
+    bool impedanceChart = false;
     std::optional<PictureRegion> region;
     // The space a box must fit (outer width, height and depth) and its walls, cm | in.
     std::optional<Space> space;
@@ -98,6 +103,11 @@ struct DesignerOptions {
     bool help = false;
     bool version = false;
 
+    bool Circuit() const { return model == CircuitChoice::Circuit; }
+    // The circuit inputs when the circuit model is chosen, nothing otherwise.
+    std::optional<CircuitInputs> CircuitModel() const {
+        return Circuit() ? std::optional<CircuitInputs>(circuit) : std::nullopt;
+    }
     GraphMode Mode() const { return mode.value_or(GraphMode::Output); }
     PictureRegion Region() const { return region.value_or(PictureRegion::Chart); }
     bool Compares() const { return !comparePaths.empty(); }

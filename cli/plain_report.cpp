@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -42,6 +43,12 @@ void WriteFigures(std::ostream& out, const DesignerRun& run) {
         // Without a port the air is infinitely fast everywhere; no frequency stands out.
         if (figure.at && std::isfinite(value)) out << " at " << Shown(figures.*figure.at) << kHertzLabel;
         out << '\n';
+    }
+    if (const std::optional<ImpedanceFigures>& impedance = run.impedanceFigures) {
+        out << "Impedance peaks: " << Shown(impedance->peaks_ohm[0]) << " ohm at " << Shown(impedance->peaks_Hz[0])
+            << kHertzLabel << " and " << Shown(impedance->peaks_ohm[1]) << " ohm at " << Shown(impedance->peaks_Hz[1])
+            << kHertzLabel << '\n';
+        out << "Impedance minimum between the peaks at " << Shown(impedance->min_Hz) << kHertzLabel << '\n';
     }
     if (figures.excursionLimited.empty()) {
         out << "Excursion limits the output nowhere\n";

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/designer_run.h"
 #include "engine/box_calculator.h"
@@ -42,6 +43,19 @@ inline constexpr std::array<CurveColumn, 7> kCurveColumns = {{
     {"group_delay_ms", [](const DesignerRun& run) -> const ResponseCurve& { return run.figures.groupDelay_ms; }},
     {"max_output_db", [](const DesignerRun& run) -> const ResponseCurve& { return run.figures.maxOutput_dB; }},
 }};
+
+// The voice-coil impedance, after the curves above when the run has it (Re given).
+inline constexpr std::array<CurveColumn, 2> kImpedanceColumns = {{
+    {"impedance_ohm", [](const DesignerRun& run) -> const ResponseCurve& { return run.impedance->magnitude_ohm; }},
+    {"impedance_phase_deg", [](const DesignerRun& run) -> const ResponseCurve& { return run.impedance->phase_deg; }},
+}};
+
+// The columns of a run's curves, in order.
+inline std::vector<CurveColumn> CurveColumnsOf(const DesignerRun& run) {
+    std::vector<CurveColumn> columns(kCurveColumns.begin(), kCurveColumns.end());
+    if (run.impedance) columns.insert(columns.end(), kImpedanceColumns.begin(), kImpedanceColumns.end());
+    return columns;
+}
 
 // The JSON "figures" object holds the single figures of kFigureTable, then
 // the ranges where the excursion limits the output under this key.

@@ -37,7 +37,7 @@ int SearchOneDriver(const DesignerOptions& options, const SearchSetup& setup, st
     }
     auto driver = std::make_unique<BoxDesign>();
     StartRecord(options, *driver);
-    const SearchOutcome outcome = SearchDesigns(*driver, setup.grid, setup.limits, setup.goal);
+    const SearchOutcome outcome = SearchDesigns(*driver, setup.grid, setup.limits, setup.goal, options.CircuitModel());
     if (outcome.ranked.empty()) return Failure(err, NothingFeasible(setup.grid.Designs(), outcome.ruledOut, options));
     std::vector<SearchResult> front;
     front.reserve(outcome.ranked.size());

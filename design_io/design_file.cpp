@@ -71,10 +71,34 @@ std::string ReadName(const Json& value, DesignInputs& design) {
     return {};
 }
 
+// A circuit input: a JSON number above zero.
+std::string ReadCircuitInput(const Json& value, std::string_view key, std::optional<double>& input) {
+    if (!value.is_number() || !CircuitInputTaken(value.get<double>())) {
+        return KeyError(key, "expected a number above 0");
+    }
+    input = value.get<double>();
+    return {};
+}
+
+std::string ReadModel(const Json& value, DesignInputs& design) {
+    if (value == "original") {
+        design.model = CircuitChoice::Original;
+    } else if (value == "circuit") {
+        design.model = CircuitChoice::Circuit;
+    } else {
+        return KeyError(kModelKey, R"(expected "original" or "circuit")");
+    }
+    return {};
+}
+
 std::string ReadMember(std::string_view key, const Json& value, DesignInputs& design) {
     if (const InputRow* row = FindInputByKey(key)) {
         return ReadInput(value, key, design.inputs[static_cast<std::size_t>(row - kInputSchema)]);
     }
+    if (const CircuitInputRow* row = FindCircuitInputByKey(key)) {
+        return ReadCircuitInput(value, key, design.circuit.*row->member);
+    }
+    if (key == kModelKey) return ReadModel(value, design);
     if (key == kSKey) return ReadS(value, design);
     if (key == kUnitsKey) return ReadUnits(value, design);
     if (key == kNameKey) return ReadName(value, design);

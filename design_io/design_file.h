@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/box_design.h"
+#include "engine/circuit_schema.h"
 #include "engine/input_schema.h"
 
 namespace resonara {
@@ -37,6 +38,9 @@ struct DesignInputs {
     std::optional<std::size_t> sOption;                       // index into kSOptions
     std::optional<UnitSystem> units;
     std::optional<std::string> name;
+    // The command line's own inputs, outside the record and its unit systems.
+    CircuitInputs circuit;
+    std::optional<CircuitChoice> model;
 };
 
 // The inputs of one design object, or one line saying what is wrong.
@@ -51,7 +55,9 @@ inline constexpr std::size_t kMaxDesignText_bytes = 1 << 20;
 
 // Reads the JSON text of one design object. Input values are JSON numbers
 // or the strings "inf", "-inf" and "nan", read as the window reads its
-// fields; "s" is 0.5, 0.6 or 0.7 and "units" "metric" or "english". Unknown
+// fields; "s" is 0.5, 0.6 or 0.7 and "units" "metric" or "english"; "Ql",
+// "Qp", "Re" and "Le" are numbers above zero and "model" "original" or
+// "circuit". Unknown
 // keys, wrong types and malformed JSON are refused: the error names the key,
 // or the line and column ("line 2, column 7: ..."); so does a NUL byte. Control
 // characters of the text are escaped in the error.

@@ -1,6 +1,7 @@
 #include "engine/circuit_model.h"
 
 #include "engine/circuit_curves.h"
+#include "engine/circuit_usable_velocity.h"
 #include "engine/peak_port_velocity.h"
 #include "engine/usable_output.h"
 
@@ -20,6 +21,10 @@ void ApplyCircuitModel(const CircuitInputs& inputs, BoxDesign& design, DesignFig
     const PeakPortVelocity peak = FindPeakPortVelocity(ratedPower.portVelocity_m_s);
     figures.peakPortVelocity_m_s = peak.velocity_m_s;
     figures.peakPortVelocity_Hz = peak.frequency_Hz;
+    const PeakPortVelocity usable =
+        FindCircuitUsablePeakPortVelocity(ratedPower.portVelocity_m_s, design.curveB, design.curveC);
+    figures.usablePeakPortVelocity_m_s = usable.velocity_m_s;
+    figures.usablePeakPortVelocity_Hz = usable.frequency_Hz;
 }
 
 }  // namespace resonara

@@ -12,7 +12,7 @@ namespace resonara {
 // output, excursion limit and thermal limit; ratedPower its cone excursion and
 // port air velocity at Pmax; and figures every figure that comes of the curves
 // (group delay, usable maximum output, excursion-limited ranges, peak port
-// velocity). The alignment, Lp, the minimum port diameter and the port's pipe
+// velocity, and the usable one). The alignment, Lp, the minimum port diameter and the port's pipe
 // resonance stay the design's, whatever the model: call this after
 // FillSingleFigures() and FillFigureCurves(), which it partly overwrites.
 // The record may be in either unit system.

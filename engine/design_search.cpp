@@ -8,6 +8,7 @@
 
 #include "engine/alignment.h"
 #include "engine/box_calculator.h"
+#include "engine/circuit_search_cell.h"
 #include "engine/excursion_limit.h"
 #include "engine/maximum_output.h"
 #include "engine/output_response.h"
@@ -34,7 +35,8 @@ struct AlignmentCell {
     float Vf = 0;          // the results as the run leaves them, in the record's units
     float Vr = 0;
     double loudness_dB = 0;
-    std::optional<UsablePortFlow> flow;  // of the figures' record
+    std::optional<UsablePortFlow> flow;        // of the figures' record
+    std::optional<CircuitSearchCell> circuit;  // with the circuit model, in place of loudness_dB and flow
 };
 
 // The calculation run's computing steps up to the port, on the driver with
@@ -60,7 +62,7 @@ void RunAlignment(const BoxDesign& driver, int BoxDesign::*alignment, double gai
 
 // The results in the record's units, and the figures' velocity worked out from
 // the record as the figures see it: an English one converted back to metric.
-void FinishAlignment(AlignmentCell& cell, BoxDesign& scratch) {
+void FinishAlignment(AlignmentCell& cell, BoxDesign& scratch, const std::optional<CircuitInputs>& circuit) {
     const BoxDesign* figures = &cell.metric;
     if (cell.english) {
         scratch = cell.metric;
@@ -74,6 +76,15 @@ void FinishAlignment(AlignmentCell& cell, BoxDesign& scratch) {
         cell.Vr = cell.metric.Vr;
     }
     cell.flow.emplace(MakeRatedPowerDrive(*figures, MaximumOutputValues(*figures)));
+    cell.circuit.reset();
+    if (circuit) {
+        cell.circuit = ComputeCircuitSearchCell(*figures, *circuit);
+        cell.loudness_dB = cell.circuit->loudness_dB;
+    }
+}
+
+PeakPortVelocity UsablePeakFor(const AlignmentCell& cell, double area_m2) {
+    return cell.circuit ? CircuitUsablePeakFor(*cell.circuit, area_m2) : cell.flow->PeakFor(area_m2);
 }
 
 // One port on a cell: the run's port design, its results in the record's
@@ -144,7 +155,7 @@ bool Feasible(const AlignmentCell& cell, const PortedDesign& ported, int ports, 
     verdict.Check(chamber.has_value(), SearchLimit::BoxSize);
     verdict.Check(chamber && CheckPortFit(*chamber, box.Dp, box.Lp, ports).Fits(), SearchLimit::PortFit);
     const double area_m2 = PortArea_m2(ported.figuresDp, ports);
-    verdict.Check(cell.flow->PeakFor(area_m2).velocity_m_s <= limits.maxPortVelocity_m_s, SearchLimit::PortVelocity);
+    verdict.Check(UsablePeakFor(cell, area_m2).velocity_m_s <= limits.maxPortVelocity_m_s, SearchLimit::PortVelocity);
     const double resonance_Hz = PortPipeResonance_Hz(ported.figuresLp, ported.figuresDp);
     verdict.Check(resonance_Hz >= limits.minPortResonance_Fh * run.Fh, SearchLimit::PortResonance);
     verdict.Check(!ported.check.warningDue, SearchLimit::PortNoise);
@@ -195,7 +206,7 @@ std::size_t SearchGrid::Designs() const {
 }
 
 SearchOutcome SearchDesigns(const BoxDesign& driver, const SearchGrid& grid, const SearchLimits& limits,
-                            SearchGoal goal) {
+                            SearchGoal goal, const std::optional<CircuitInputs>& circuit) {
     SearchOutcome outcome;
     // Three records of some 24 KB each, made once for the whole walk.
     auto cell = std::make_unique<AlignmentCell>();
@@ -205,7 +216,7 @@ SearchOutcome SearchDesigns(const BoxDesign& driver, const SearchGrid& grid, con
     for (std::size_t a = 0; a < grid.alignments.size(); ++a) {
         for (const double gain_dB : grid.gains_dB) {
             RunAlignment(driver, grid.alignments[a], gain_dB, *cell);
-            FinishAlignment(*cell, *figures);
+            FinishAlignment(*cell, *figures, circuit);
             const GridDesign at{a, gain_dB, 0, 0};
             if (auto best = BestPort(*cell, at, grid, limits, *scratch, outcome.ruledOut)) candidates.push_back(*best);
         }

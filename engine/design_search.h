@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "engine/box_design.h"
+#include "engine/circuit_inputs.h"
 #include "engine/design_objectives.h"
 #include "engine/design_ranking.h"
 #include "engine/search_limits.h"
@@ -46,11 +48,13 @@ struct SearchOutcome {
 // calculation run on its inputs works it out, and its box as the Box
 // Calculator opens on the run, so that every figure equals the run's: the
 // run's own steps, each taken once for what it depends on (the curves once
-// per alignment and gain, the port once per port).
+// per alignment and gain, the port once per port). With `circuit` the circuit
+// model's loudness and usable port velocity rank and rule the designs instead
+// of the original formulas', as a run with the circuit model reports them.
 // REQUIRES: `driver` holds the driver's values as a run starts on them (in
 // the units its flags name) and passes the run's validation; its S flags,
 // Gain, Dp and Ports are the search's own.
 SearchOutcome SearchDesigns(const BoxDesign& driver, const SearchGrid& grid, const SearchLimits& limits,
-                            SearchGoal goal);
+                            SearchGoal goal, const std::optional<CircuitInputs>& circuit = std::nullopt);
 
 }  // namespace resonara

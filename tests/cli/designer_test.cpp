@@ -211,7 +211,7 @@ TEST(DesignerTest, ErrorsGoToStandardErrorWithStatusTwo) {
         {"mode without a picture", {"--mode", "power"}, "resonara-cli: --mode needs --svg or --png" + tryHelp},
         {"unknown mode",
          {"--svg", "x.svg", "--mode=both"},
-         "resonara-cli: --mode: \"both\" is not output or power" + tryHelp},
+         "resonara-cli: --mode: \"both\" is not output, power or impedance" + tryHelp},
         {"box takes no value", {"--box=1"}, "resonara-cli: --box takes no value" + tryHelp},
         {"space without a build plan",
          {"--space", "40x50x60"},
