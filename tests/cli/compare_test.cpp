@@ -22,6 +22,7 @@
 #include "cli/options.h"
 #include "tests/cli/designer_fixture.h"
 #include "tests/cli/png_fixture.h"
+#include "tests/cli/svg_texts.h"
 #include "tests/cli/window_paint_fixture.h"
 
 namespace resonara {
@@ -173,20 +174,6 @@ TEST_F(CompareTest, OverlaySvgHasOneColourPerDesignAndEveryNameInTheLegend) {
         // Cut to the chart as the single design's picture is.
         EXPECT_EQ(svg.width + " " + svg.height + " " + svg.viewBox, "749 332 15 204 749 332");
     }
-}
-
-// The bytes of a document read as XML 1.0 by a strict reader: well formed,
-// UTF-8, and no character XML cannot hold. Its texts, or the reader's error.
-std::vector<std::string> XmlTexts(const std::string& document) {
-    QXmlStreamReader xml(QByteArray(document.data(), static_cast<qsizetype>(document.size())));
-    std::vector<std::string> texts;
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("text")) {
-            texts.push_back(xml.readElementText().toStdString());
-        }
-    }
-    if (xml.hasError()) return {"error: " + xml.errorString().toStdString()};
-    return texts;
 }
 
 // Names come from users' files: a "name" with control characters and a file

@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
-#include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include "cli/options.h"
 #include "tests/cli/designer_fixture.h"
 #include "tests/cli/png_fixture.h"
+#include "tests/cli/svg_texts.h"
 #include "tests/cli/window_paint_fixture.h"
 
 namespace resonara {
@@ -26,24 +26,11 @@ using namespace test;
 
 using ImpedancePng = WindowPaintTest;
 
-// The texts of an SVG document read as XML, or the reader's error.
-std::vector<std::string> SvgTexts(const std::string& svg) {
-    QXmlStreamReader xml(QString::fromStdString(svg));
-    std::vector<std::string> texts;
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("text")) {
-            texts.push_back(xml.readElementText().toStdString());
-        }
-    }
-    if (xml.hasError()) return {"error: " + xml.errorString().toStdString()};
-    return texts;
-}
-
 TEST(ImpedanceSvg, DrawsTheImpedanceChartWithAnOhmAxis) {
     const std::string path = TestFile("impedance.svg");
     const Outcome outcome = Design({"--re", "5.5", "--mode", "impedance", "--svg", path});
     ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
-    const std::vector<std::string> texts = SvgTexts(ReadAll(path));
+    const std::vector<std::string> texts = XmlTexts(ReadAll(path));
     std::remove(path.c_str());
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.front().rfind("error", 0), std::string::npos) << texts.front();
@@ -60,7 +47,7 @@ TEST(ImpedanceSvg, ComparedDesignsEachGetALegendRow) {
     const std::string path = TestFile("impedance_compare.svg");
     const Outcome outcome = Design({"--compare", lossless, "--compare", lossy, "--mode", "impedance", "--svg", path});
     ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
-    const std::vector<std::string> texts = SvgTexts(ReadAll(path));
+    const std::vector<std::string> texts = XmlTexts(ReadAll(path));
     std::remove(path.c_str());
     for (const char* name : {"lossless", "lossy"}) {
         EXPECT_EQ(std::count(texts.begin(), texts.end(), name), 1) << name;
