@@ -56,7 +56,7 @@ constexpr char kJsonSeparator = '\x1e';
 // The options that name files the run reads, whose sandboxed files hold the text.
 constexpr std::string_view kDesignOptions[] = {"--design", "--compare", "--drivers"};
 // The options that name files to write, and the sandboxed file of each.
-constexpr std::string_view kOutputOptions[] = {"--csv", "--svg", "--png"};
+constexpr std::string_view kOutputOptions[] = {"--csv", "--svg", "--png", "--front-svg", "--front-png"};
 constexpr std::string_view kSvgOption = "--svg";
 // The most designs of a search that is run: the default grid's, and not many more.
 constexpr std::size_t kMaxFuzzedSearchDesigns = 16000;
@@ -181,13 +181,26 @@ void CheckSearchErrors(const std::string& command, const Outcome& outcome) {
     }
 }
 
-void CheckOutcome(const std::vector<std::string>& args, const Outcome& outcome) {
+// Standard error less the notes of design files that left driver values to
+// the start-up driver, which any run may write.
+std::string WithoutStartupDriverNotes(const std::string& err) {
+    std::string kept;
+    for (const std::string_view line : LinesOf(err)) {
+        if (line.starts_with("resonara-cli: ") && line.ends_with(" taken from the start-up driver")) continue;
+        kept += std::string(line) + '\n';
+    }
+    return kept;
+}
+
+void CheckOutcome(const std::vector<std::string>& args, const Outcome& run) {
     const std::string command = Describe(args);
+    if (!run.err.empty() && !run.err.ends_with('\n')) {
+        Fail(command + " wrote an error without a newline: " + Quoted(run.err));
+    }
+    Outcome outcome = run;
+    outcome.err = WithoutStartupDriverNotes(run.err);
     if (outcome.status != kExitSuccess && outcome.status != kExitFailure) {
         Fail(command + " returned exit status " + std::to_string(outcome.status));
-    }
-    if (!outcome.err.empty() && !outcome.err.ends_with('\n')) {
-        Fail(command + " wrote an error without a newline: " + Quoted(outcome.err));
     }
     const RunKind kind = KindOf(args);
     if (kind == RunKind::Batch && outcome.err.empty()) {
