@@ -12,10 +12,6 @@ constexpr double kLitersPerCubicCentimetre = 0.001;
 constexpr double kCubeRootExponent = 0.333333333;
 constexpr double kWidthPerLength = 1.62;
 
-// Metric volumes are in liters but lengths in cm, so a volume takes this
-// factor before it meets a length; English volumes and lengths are both inches.
-double CubicLengthsPerVolume(const BoxCalculation& box) { return box.english ? 1 : kCubicCentimetresPerLiter; }
-
 float PortVolume(const BoxCalculation& box) {
     const double radius = box.Dp * 0.5;
     double volume = radius * radius * box.Lp * kPi * box.Ports;
@@ -32,6 +28,8 @@ void ComputeDepths(BoxCalculation& box) {
 }
 
 }  // namespace
+
+double CubicLengthsPerVolume(const BoxCalculation& box) { return box.english ? 1 : kCubicCentimetresPerLiter; }
 
 void CopyDesignInto(BoxCalculation& box, const BoxDesign& design) {
     box.Vf = design.Vf;

@@ -32,6 +32,10 @@ struct BoxCalculation {
     float totalVr = 0;
 };
 
+// Metric volumes are in liters but lengths in cm, so a volume takes this
+// factor before it meets a length; English volumes and lengths are both inches.
+double CubicLengthsPerVolume(const BoxCalculation& box);
+
 // What the Box Calculator takes from the design each time it opens: Vf, Vr,
 // Lp (widened), Dp, Ports and the unit system, from the record as it stands.
 // The additional volumes and the figures are left as they are.

@@ -3,12 +3,8 @@
 namespace resonara {
 namespace {
 
-constexpr double kCubicCentimetresPerLiter = 1000;
 // The outer walls front and back, and the inner baffle between the chambers.
 constexpr int kWallsAcrossDepth = 3;
-
-// Metric volumes are in liters but lengths in cm; English ones are both inches.
-double CubicLengthsPerVolume(const BoxCalculation& box) { return box.english ? 1 : kCubicCentimetresPerLiter; }
 
 }  // namespace
 

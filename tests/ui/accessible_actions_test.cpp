@@ -251,15 +251,8 @@ TEST_F(AccessibleActionsTest, ResultFieldsReportReadOnlyAndInputsEditable) {
 
 // The Box Calculator's own default button, pressed through the bridge.
 TEST_F(AccessibleActionsTest, BoxCalculatorCalculatePressedRecomputes) {
-    BoxDesign design;
-    design.metric = true;
-    design.Vf = 10.0F;
-    design.Vr = 20.0F;
-    design.Dp = 10.0;
-    design.Lp = 10.0F;
-    design.Ports = 1;
     CBoxCalcDlg box(&window_);
-    box.CopyDesign(design);
+    box.CopyDesign(BoxCalculatorWorkedDesign());
     ASSERT_TRUE(box.Create());
     box.ShowWindow();
     TypeInto(box, kBoxLengthEdit, "40");

@@ -96,15 +96,8 @@ TEST_F(ScreenReaderTest, ChartIsAnImageDescribedAfterEveryRunAndModeChange) {
 // open with Length 31.3411 cm and Width 50.7727 cm; Length 40 and Width 30
 // typed and calculated give the depths 8.98783 and 16.6667 cm.
 TEST_F(ScreenReaderTest, BoxDrawingIsAnImageThatNamesTheDimensionsShown) {
-    BoxDesign design;
-    design.metric = true;
-    design.Vf = 10.0F;
-    design.Vr = 20.0F;
-    design.Dp = 10.0;
-    design.Lp = 10.0F;
-    design.Ports = 1;
     CBoxCalcDlg box(&window_);
-    box.CopyDesign(design);
+    box.CopyDesign(BoxCalculatorWorkedDesign());
     ASSERT_TRUE(box.Create());
     box.ShowWindow();
     QAccessibleInterface* drawing = FindImage(QAccessible::queryAccessibleInterface(box.Window()));

@@ -171,4 +171,17 @@ inline std::optional<QRect> BoundsOf(const QImage& image, const QRect& area, Rgb
     return bounds;
 }
 
+// The design of the Box Calculator's worked example: metric, Vf 10 and Vr 20
+// liters, one port of Dp 10 cm and Lp 10 cm.
+inline BoxDesign BoxCalculatorWorkedDesign() {
+    BoxDesign design;
+    design.metric = true;
+    design.Vf = 10.0F;
+    design.Vr = 20.0F;
+    design.Dp = 10.0;
+    design.Lp = 10.0F;
+    design.Ports = 1;
+    return design;
+}
+
 }  // namespace resonara::testing
